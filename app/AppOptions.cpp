@@ -1,0 +1,66 @@
+#include "app/AppOptions.h"
+
+#include "engine/io/NumberFormat.h"
+
+namespace crag::app {
+
+const char* AppUsage() {
+  return "usage: crag [--headless] [--seconds S | --frames N] [--data-dir DIR] [--assets DIR]\n"
+         "            [--input FILE] [--screenshot FILE [--at S]] [--report FILE|-] [--offline]\n";
+}
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  AppOptions& o = result.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        result.error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--offline") {
+      o.offline = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.showHelp = true;
+    } else if (arg == "--seconds" || arg == "--at") {
+      if (!value(text)) break;
+      double seconds = 0;
+      if (!engine::TryParseDouble(text, seconds) || seconds < 0) {
+        result.error = arg + " needs a non-negative number, got '" + text + "'";
+        break;
+      }
+      (arg == "--seconds" ? o.seconds : o.screenshotAt) = seconds;
+    } else if (arg == "--frames") {
+      if (!value(text)) break;
+      std::int64_t frames = 0;
+      if (!engine::TryParseInt64(text, frames) || frames < 0) {
+        result.error = "--frames needs a non-negative integer, got '" + text + "'";
+        break;
+      }
+      o.frames = frames;
+    } else if (arg == "--data-dir") {
+      if (!value(o.dataDir)) break;
+    } else if (arg == "--assets") {
+      if (!value(o.assetDir)) break;
+    } else if (arg == "--report") {
+      if (!value(o.reportPath)) break;
+    } else if (arg == "--input") {
+      if (!value(o.inputPath)) break;
+    } else if (arg == "--screenshot") {
+      if (!value(o.screenshotPath)) break;
+    } else {
+      result.error = "unknown option " + arg;
+      break;
+    }
+  }
+  return result;
+}
+
+}  // namespace crag::app

@@ -1,0 +1,33 @@
+#pragma once
+// Command-line options of the crag executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace crag::app {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<double> seconds;     // stop after this many simulated seconds
+  std::optional<std::int64_t> frames;   // or after this many frames
+  std::string dataDir;               // persistent data path; empty = default
+  std::string assetDir;              // asset root; empty = default
+  std::string reportPath;            // "-" = stdout
+  std::string inputPath;             // scripted input
+  std::string screenshotPath;
+  std::optional<double> screenshotAt;
+  bool offline = false;
+  bool showHelp = false;
+};
+
+struct ParseResult {
+  AppOptions options;
+  std::string error;  // non-empty: the command line was wrong
+};
+
+[[nodiscard]] ParseResult ParseAppOptions(const std::vector<std::string>& args);
+[[nodiscard]] const char* AppUsage();
+
+}  // namespace crag::app

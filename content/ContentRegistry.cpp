@@ -1,0 +1,15 @@
+#include "content/ContentRegistry.h"
+
+#include "content/scenes/GameScene.h"
+#include "content/scenes/LoadingScene.h"
+#include "engine/core/World.h"
+
+namespace crag {
+
+void RegisterContent(engine::World& world) {
+  engine::SceneManager& scenes = world.Scenes();
+  scenes.Register(kLoadingSceneIndex, "Loading", BuildLoadingScene);
+  scenes.Register(kGameSceneIndex, "Game", BuildGameScene);
+}
+
+}  // namespace crag

@@ -1,0 +1,5 @@
+#include "engine/event/Event.h"
+
+namespace engine::detail {
+OwnerAliveFn ownerAliveCheck = nullptr;
+}

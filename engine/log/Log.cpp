@@ -1,0 +1,82 @@
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::vector<LogCapture*> captures;
+  std::atomic<std::uint64_t> errors{0};
+  std::atomic<std::uint64_t> warnings{0};
+  std::atomic<int> consoleLevel{static_cast<int>(LogLevel::Info)};
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "[info] ";
+    case LogLevel::Warning: return "[warning] ";
+    case LogLevel::Error: return "[error] ";
+  }
+  return "";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogState& state = State();
+  if (level == LogLevel::Error) state.errors.fetch_add(1, std::memory_order_relaxed);
+  if (level == LogLevel::Warning) state.warnings.fetch_add(1, std::memory_order_relaxed);
+
+  std::lock_guard lock(state.mutex);
+  bool print = static_cast<int>(level) >= state.consoleLevel.load(std::memory_order_relaxed);
+  if (!state.captures.empty()) {
+    print = false;
+    for (LogCapture* capture : state.captures) {
+      capture->lines_.push_back({level, std::string(text)});
+      print = print || capture->echo_;
+    }
+  }
+  if (print) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+}
+
+std::uint64_t Log::ErrorCount() { return State().errors.load(); }
+std::uint64_t Log::WarningCount() { return State().warnings.load(); }
+void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = static_cast<int>(level); }
+
+LogCapture::LogCapture() {
+  std::lock_guard lock(State().mutex);
+  State().captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+  std::lock_guard lock(State().mutex);
+  auto& captures = State().captures;
+  captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+}
+
+int LogCapture::Count(LogLevel level) const {
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
+}
+
+int LogCapture::Count(LogLevel level, std::string_view fragment) const {
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+    return l.level == level && l.text.find(fragment) != std::string::npos;
+  }));
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& l) { return l.text.find(fragment) != std::string::npos; });
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "tests/testkit/EngineTest.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include "engine/asset/AssetDatabase.h"
+#include "engine/io/DataPaths.h"
+
+namespace crag::testing {
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  std::random_device rd;
+  path_ = std::filesystem::temp_directory_path() /
+          ("crag-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+EngineTest::EngineTest() {
+  engine::DataPaths::SetPersistentDataPath(dataDir_.path());
+  engine::AssetDatabase::Clear();
+  RestartWorld();
+}
+
+void EngineTest::TearDown() { world_.reset(); }
+
+EngineTest::~EngineTest() {
+  world_.reset();
+  engine::AssetDatabase::Clear();
+}
+
+void EngineTest::RestartWorld() {
+  world_.reset();
+  auto clock = std::make_unique<engine::VirtualClock>();
+  clock_ = clock.get();
+  world_ = std::make_unique<engine::World>(std::move(clock));
+}
+
+}  // namespace crag::testing
