@@ -54,7 +54,8 @@ void Append(std::string& out, const std::string& text, int alignment) {
 
 std::string FormatArg::Format(std::string_view format) const {
   switch (kind_) {
-    case Kind::Integer: return format.empty() ? std::to_string(integer_) : FormatNumber(static_cast<double>(integer_), format);
+    case Kind::Integer:
+      return format.empty() ? std::to_string(integer_) : FormatNumber(static_cast<double>(integer_), format);
     case Kind::Bool: return integer_ != 0 ? "True" : "False";
     case Kind::Float:
       return format.empty() ? detail::ShortestText(static_cast<float>(number_)) : FormatNumber(number_, format);

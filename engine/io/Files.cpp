@@ -9,7 +9,6 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <vector>
 
 #include "engine/log/Log.h"
 
@@ -73,7 +72,7 @@ std::string Timestamp() {
 int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
-  struct stat info{};
+  struct stat info {};
   if (::lstat(to.c_str(), &info) == 0) return EEXIST;
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
@@ -88,7 +87,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     return false;
   }
 
-  struct stat existing{};
+  struct stat existing {};
   const bool replacing = ::stat(path.c_str(), &existing) == 0;
   if (replacing && !S_ISREG(existing.st_mode)) {
     Log::Error("Cannot write '{}': it exists and is not a regular file", target);
@@ -134,7 +133,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     if (errno != ENOENT) Log::Error("Cannot read '{}': {}", path.string(), ErrnoText(errno));
     return std::nullopt;
   }
-  struct stat info{};
+  struct stat info {};
   if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
     Log::Error("Cannot read '{}': not a regular file", path.string());
     return std::nullopt;

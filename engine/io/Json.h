@@ -3,11 +3,10 @@
 // the caller gets nullopt or false to fall back on.
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"

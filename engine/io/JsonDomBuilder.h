@@ -2,12 +2,12 @@
 // Builds a Json value from parser events with a nesting limit. nlohmann's own DOM builder has none, and both its
 // binary reader and dump() recurse once per level, so a hostile file of a million '[' would overflow the stack.
 
+#include <fmt/format.h>
+
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

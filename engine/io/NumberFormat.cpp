@@ -68,7 +68,8 @@ std::string Fixed(double value, int decimals, std::string_view groupSeparator, b
 std::string Integer(double value, int minDigits) {
   std::string digits = FixedDigits(std::fabs(value), 0);
   if (digits.empty()) return detail::ShortestText(value);
-  if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < minDigits)
+    digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
   return Signed(value, digits, digits);
 }
 
@@ -142,8 +143,7 @@ std::string FormatNumber(double value, std::string_view format, std::string_view
       case 'r':
         if (rest.empty()) return detail::ShortestText(value);
         break;
-      default:
-        break;
+      default: break;
     }
     return Unknown(value, format);
   }

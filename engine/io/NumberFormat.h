@@ -34,8 +34,7 @@ class FormatArg {
   enum class Kind : std::uint8_t { Integer, Bool, Float, Double, Text };
 
   template <std::integral T>
-    requires(!std::same_as<T, char>)
-  FormatArg(T value)
+  requires(!std::same_as<T, char>) FormatArg(T value)
       : kind_(std::same_as<T, bool> ? Kind::Bool : Kind::Integer), integer_(static_cast<std::int64_t>(value)) {}
   FormatArg(float value) : kind_(Kind::Float), number_(value) {}
   FormatArg(double value) : kind_(Kind::Double), number_(value) {}

@@ -2,9 +2,8 @@
 // XML documents over pugixml.
 
 #include <memory>
-#include <string_view>
-
 #include <pugixml.hpp>
+#include <string_view>
 
 namespace engine {
 

@@ -30,10 +30,8 @@ bool IsDamage(int code) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-      return true;
-    default:
-      return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
+    case SQLITE_FORMAT: return true;
+    default: return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
   }
 }
 
@@ -55,7 +53,8 @@ class Statement {
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+  return text == nullptr ? std::string()
+                         : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 // False, with `problem` saying why, for a row that cannot have been written by us.
@@ -93,8 +92,7 @@ bool ReadRow(sqlite3_stmt* row, std::pair<std::string, SettingValue>& out, std::
         return true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   problem = "an invalid value for key '" + out.first + "'";
   return false;

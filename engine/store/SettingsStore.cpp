@@ -87,7 +87,9 @@ bool SettingsStore::Open(const std::filesystem::path& path) {
 
 void SettingsStore::Close() {
   if (database_ != nullptr) {
-    Save();
+    if (dirty_ && !Save()) {
+      Log::Error("Settings store '{}' closed with changes that could not be written", path_.string());
+    }
     database_->Close();
     database_.reset();
   }
@@ -106,7 +108,9 @@ std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultVal
   return Read(values_, key, defaultValue);
 }
 
-float SettingsStore::GetFloat(std::string_view key, float defaultValue) const { return Read(values_, key, defaultValue); }
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  return Read(values_, key, defaultValue);
+}
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
   auto it = values_.find(key);

@@ -35,7 +35,7 @@ class SettingsStore {
   // missing. False when the store could not get a file and runs from memory only.
   bool Open();
   bool Open(const std::filesystem::path& path);
-  // Flushes and closes; the store is empty afterwards.
+  // Flushes and closes (one error line if the last changes cannot be written); the store is empty afterwards.
   void Close();
   [[nodiscard]] bool IsOpen() const;
   [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
@@ -73,7 +73,7 @@ class SettingsStore {
   std::set<std::string, std::less<>> deleted_;  // keys to remove from the file
   bool clearFile_ = false;                      // DeleteAll not yet in the file
   bool dirty_ = false;
-  bool failing_ = false;          // the last flush failed and was reported
+  bool failing_ = false;           // the last flush failed and was reported
   bool flushedSinceTick_ = false;  // Save/Delete flushed between two Ticks
   double lastFlushTime_ = -1e300;
 };

@@ -11,19 +11,6 @@
 
 namespace crag::testing {
 
-TempDir::TempDir() {
-  static std::atomic<int> counter{0};
-  std::random_device rd;
-  path_ = std::filesystem::temp_directory_path() /
-          ("crag-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
-  std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
 EngineTest::EngineTest() {
   engine::DataPaths::SetPersistentDataPath(dataDir_.path());
   engine::AssetDatabase::Clear();

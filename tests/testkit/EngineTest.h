@@ -9,21 +9,9 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "tests/testkit/TempDir.h"
 
 namespace crag::testing {
-
-// A temporary folder removed with its owner.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 class EngineTest : public ::testing::Test {
  protected:

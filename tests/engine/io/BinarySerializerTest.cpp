@@ -1,13 +1,12 @@
-#include "engine/io/BinarySerializer.h"
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "engine/io/BinarySerializer.h"
 #include "engine/log/Log.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/testkit/TempDir.h"
 
 namespace engine {
 namespace {
@@ -37,8 +36,8 @@ TEST(BinarySerializer, DamagedBytesAreNulloptWithOneError) {
       {},
       truncated,
       trailing,
-      {0xc1},                                // never used by MessagePack
-      {0xdd, 0xff, 0xff, 0xff, 0xff},         // an array claiming 4 billion elements
+      {0xc1},                                    // never used by MessagePack
+      {0xdd, 0xff, 0xff, 0xff, 0xff},            // an array claiming 4 billion elements
       std::vector<std::uint8_t>(1000000, 0x91),  // a million nested one-element arrays
   };
   for (const auto& bytes : cases) {
@@ -50,7 +49,7 @@ TEST(BinarySerializer, DamagedBytesAreNulloptWithOneError) {
 }
 
 TEST(BinarySerializer, FilesRoundTripAndDamagedOnesMoveAside) {
-  test::TempDir dir;
+  crag::testing::TempDir dir;
   ASSERT_TRUE(SaveBinaryFile(dir / "garage", Sample()));
   EXPECT_EQ(LoadBinaryFile(dir / "garage"), Sample());
 

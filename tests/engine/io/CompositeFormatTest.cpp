@@ -1,6 +1,6 @@
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/io/NumberFormat.h"
 #include "engine/log/Log.h"
@@ -34,12 +34,8 @@ TEST(FormatComposite, MalformedPlaceholdersAreCopiedWithOneWarning) {
     const char* expected;
   };
   const Case cases[] = {
-      {"{0", "{0"},
-      {"{1} and {2}", "{1} and {2}"},
-      {"a}b", "a}b"},
-      {"{x} {0}", "{x} 5"},
-      {"{-1}", "{-1}"},
-      {"{0,99999}", "{0,99999}"},
+      {"{0", "{0"},     {"{1} and {2}", "{1} and {2}"}, {"a}b", "a}b"}, {"{x} {0}", "{x} 5"},
+      {"{-1}", "{-1}"}, {"{0,99999}", "{0,99999}"},
   };
   for (const Case& c : cases) {
     LogCapture log;

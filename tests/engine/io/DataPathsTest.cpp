@@ -1,13 +1,12 @@
-#include "engine/io/DataPaths.h"
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "engine/io/DataPaths.h"
 #include "engine/log/Log.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/testkit/TempDir.h"
 
 namespace engine {
 namespace {
@@ -58,7 +57,7 @@ TEST(DataPaths, DefaultFollowsXdgDataHomeThenHome) {
 }
 
 TEST(DataPaths, SetPathIsCreatedOnFirstUse) {
-  test::TempDir dir;
+  crag::testing::TempDir dir;
   const auto data = dir / "nested/data";
   DataPaths::SetPersistentDataPath(data);
   EXPECT_FALSE(std::filesystem::exists(data));

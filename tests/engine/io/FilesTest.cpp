@@ -1,24 +1,37 @@
-#include "engine/io/Files.h"
-
-#include <sys/stat.h>
-
-#include <random>
-#include <regex>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <random>
+
+#include "engine/io/Files.h"
 #include "engine/log/Log.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/testkit/TempDir.h"
 
 namespace engine {
 namespace {
 
-using test::TempDir;
+using crag::testing::TempDir;
 using ::testing::ElementsAre;
 
+// NAME.corrupt-YYYYMMDD-HHMMSS, optionally followed by "-N".
+bool IsAsideName(const std::string& name, const std::string& original) {
+  const std::string prefix = original + ".corrupt-";
+  if (name.rfind(prefix, 0) != 0) return false;
+  const std::string stamp = name.substr(prefix.size());
+  auto digits = [&](std::size_t from, std::size_t count) {
+    return stamp.size() >= from + count && std::all_of(stamp.begin() + static_cast<std::ptrdiff_t>(from),
+                                                       stamp.begin() + static_cast<std::ptrdiff_t>(from + count),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (stamp.size() < 15 || !digits(0, 8) || stamp[8] != '-' || !digits(9, 6)) return false;
+  if (stamp.size() == 15) return true;
+  return stamp[15] == '-' && stamp.size() > 16 && digits(16, stamp.size() - 16);
+}
+
 mode_t ModeOf(const std::filesystem::path& path) {
-  struct stat info{};
+  struct stat info {};
   ::stat(path.c_str(), &info);
   return info.st_mode & 07777;
 }
@@ -31,8 +44,8 @@ TEST(WriteFileAtomic, CreatesThenReplacesWithoutLeavingTemporaries) {
   for (char& c : binary) c = static_cast<char>(random());
 
   LogCapture log;
-  for (const std::string& content : {std::string("first version, longer than the second"), std::string("second"),
-                                     std::string(), binary}) {
+  for (const std::string& content :
+       {std::string("first version, longer than the second"), std::string("second"), std::string(), binary}) {
     ASSERT_TRUE(WriteFileAtomic(target, content));
     EXPECT_EQ(ReadFile(target), content);
     EXPECT_THAT(dir.Names(), ElementsAre("records.json"));
@@ -73,7 +86,7 @@ TEST(ReadFile, MissingIsQuietOtherFailuresAreLogged) {
   LogCapture log;
   EXPECT_EQ(ReadFile(dir / "absent"), std::nullopt);
   EXPECT_TRUE(log.Lines().empty());
-  EXPECT_EQ(ReadFile(dir.Path()), std::nullopt);
+  EXPECT_EQ(ReadFile(dir.path()), std::nullopt);
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
@@ -85,9 +98,8 @@ TEST(MoveAsideCorrupt, RenamesBesideWithATimestampAndLogsOneLineNamingBoth) {
   LogCapture log;
   std::filesystem::path aside = MoveAsideCorrupt(damaged, "unexpected end of input");
   EXPECT_FALSE(std::filesystem::exists(damaged));
-  EXPECT_EQ(aside.parent_path(), dir.Path());
-  EXPECT_TRUE(std::regex_match(aside.filename().string(),
-                               std::regex(R"(SavedEvents\.json\.corrupt-\d{8}-\d{6})")));
+  EXPECT_EQ(aside.parent_path(), dir.path());
+  EXPECT_TRUE(IsAsideName(aside.filename(), "SavedEvents.json")) << aside;
   EXPECT_EQ(ReadFile(aside), "{broken");
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Count(LogLevel::Error, damaged.string()), 1);
@@ -109,8 +121,7 @@ TEST(MoveAsideCorrupt, NeverOverwritesAnEarlierDamagedCopy) {
   EXPECT_EQ(ReadFile(asides[2]), "three");
   EXPECT_EQ(dir.Names().size(), 3u);
   for (const auto& aside : asides) {
-    EXPECT_TRUE(std::regex_match(aside.filename().string(),
-                                 std::regex(R"(settings\.db\.corrupt-\d{8}-\d{6}(-[23])?)")));
+    EXPECT_TRUE(IsAsideName(aside.filename(), "settings.db")) << aside;
   }
 }
 

@@ -1,12 +1,11 @@
-#include "engine/io/Json.h"
-
-#include <string>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/io/Json.h"
 #include "engine/log/Log.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/testkit/TempDir.h"
 
 namespace engine {
 namespace {
@@ -17,11 +16,14 @@ struct SavedEvent {
   NLOHMANN_DEFINE_TYPE_INTRUSIVE(SavedEvent, name, count)
 };
 
-std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+std::string Nested(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
 
 TEST(ParseJson, ReadsValidDocuments) {
   LogCapture log;
-  std::optional<Json> value = ParseJson(R"({"a":[1,-2,2.5,"x",true,null],"b":{"c":{}},"d":18446744073709551615})", "test");
+  std::optional<Json> value =
+      ParseJson(R"({"a":[1,-2,2.5,"x",true,null],"b":{"c":{}},"d":18446744073709551615})", "test");
   ASSERT_TRUE(value);
   EXPECT_EQ(*value, Json::parse(R"({"a":[1,-2,2.5,"x",true,null],"b":{"c":{}},"d":18446744073709551615})"));
   EXPECT_EQ(ParseJson(" 42 ", "test"), Json(42));
@@ -31,8 +33,18 @@ TEST(ParseJson, ReadsValidDocuments) {
 
 TEST(ParseJson, MalformedInputLogsOneErrorNamingTheInput) {
   const std::string cases[] = {
-      "",          "{",           "[1,2",         R"({"a":})",     "nul",      "{'a':1}",
-      "[1,]",      "1 2",         "\"\xff\"",     R"({"a" 1})",    "// c\n1",  Nested(513),
+      "",
+      "{",
+      "[1,2",
+      R"({"a":})",
+      "nul",
+      "{'a':1}",
+      "[1,]",
+      "1 2",
+      "\"\xff\"",
+      R"({"a" 1})",
+      "// c\n1",
+      Nested(513),
       std::string(200000, '['),
   };
   for (const std::string& text : cases) {
@@ -58,14 +70,14 @@ TEST(FromJson, MismatchLeavesTheTargetUnchanged) {
 }
 
 TEST(JsonFiles, WriteThenReadRoundTrips) {
-  test::TempDir dir;
+  crag::testing::TempDir dir;
   const Json value = {{"events", {{{"name", "a"}, {"parameters", {{"k", 1}}}}}}, {"text", "é ✓"}};
   ASSERT_TRUE(WriteJsonFileAtomic(dir / "SavedEvents.json", value));
   EXPECT_EQ(ReadJsonFile(dir / "SavedEvents.json"), value);
 }
 
 TEST(JsonFiles, InvalidUtf8FailsWithoutTouchingTheFile) {
-  test::TempDir dir;
+  crag::testing::TempDir dir;
   ASSERT_TRUE(WriteJsonFileAtomic(dir / "data.json", Json{{"v", 1}}));
   LogCapture log;
   EXPECT_FALSE(WriteJsonFileAtomic(dir / "data.json", Json{{"v", "bad \xff byte"}}));
@@ -75,7 +87,7 @@ TEST(JsonFiles, InvalidUtf8FailsWithoutTouchingTheFile) {
 }
 
 TEST(JsonFiles, MissingIsQuietDamagedIsKeptOrMovedAside) {
-  test::TempDir dir;
+  crag::testing::TempDir dir;
   LogCapture log;
   EXPECT_EQ(ReadJsonFile(dir / "absent.json"), std::nullopt);
   EXPECT_TRUE(log.Lines().empty());

@@ -1,9 +1,8 @@
-#include "engine/io/Xml.h"
+#include <gtest/gtest.h>
 
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "engine/io/Xml.h"
 #include "engine/log/Log.h"
 
 namespace engine {

@@ -1,5 +1,4 @@
-#include "engine/store/SettingsStore.h"
-
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,16 +7,15 @@
 #include <cstring>
 #include <limits>
 
-#include <gtest/gtest.h>
-
 #include "engine/io/DataPaths.h"
 #include "engine/log/Log.h"
-#include "tests/engine/store/TempDir.h"
+#include "engine/store/SettingsStore.h"
+#include "tests/testkit/TempDir.h"
 
 namespace engine {
 namespace {
 
-using test::TempDir;
+using crag::testing::TempDir;
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -39,11 +37,8 @@ TEST(SettingsStore, ReadsOnlyWithTheTypeAKeyWasSetWith) {
   };
   // Defaults: 7, -1.5f, "default".
   const Case cases[] = {
-      {"int", 42, -1.5f, "default"},
-      {"float", 7, 2.5f, "default"},
-      {"string", 7, -1.5f, "text"},
-      {"replaced", 7, -1.5f, "now a string"},
-      {"missing", 7, -1.5f, "default"},
+      {"int", 42, -1.5f, "default"},          {"float", 7, 2.5f, "default"},    {"string", 7, -1.5f, "text"},
+      {"replaced", 7, -1.5f, "now a string"}, {"missing", 7, -1.5f, "default"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(store.GetInt(c.key, 7), c.asInt) << c.key;
@@ -61,8 +56,14 @@ TEST(SettingsStore, EveryValueSurvivesCloseAndReopen) {
   const std::string nulKey("key\0with nul", 12);
   const std::string nulText("a\0b", 3);
   const std::string longText(100000, 'z');
-  const float floats[] = {0.1f,   -0.0f, FLT_MAX, -FLT_MAX, std::numeric_limits<float>::denorm_min(),
-                          INFINITY, -INFINITY, std::numeric_limits<float>::quiet_NaN()};
+  const float floats[] = {0.1f,
+                          -0.0f,
+                          FLT_MAX,
+                          -FLT_MAX,
+                          std::numeric_limits<float>::denorm_min(),
+                          INFINITY,
+                          -INFINITY,
+                          std::numeric_limits<float>::quiet_NaN()};
   const std::int32_t ints[] = {0, -1, 1, std::numeric_limits<std::int32_t>::min(),
                                std::numeric_limits<std::int32_t>::max()};
   const std::string strings[] = {"", "héllo ✓", nulText, longText};
@@ -186,24 +187,21 @@ TEST(SettingsStore, TickFlushesAtMostOnceASecond) {
     bool dirtyAfter;
   };
   const Step steps[] = {
-      {10.0, true, false, false},    // nothing flushed yet: at once
-      {10.5, true, false, true},     // 0.5 s after the last flush
-      {10.999, false, false, true},
-      {11.0, false, false, false},   // 1 s
-      {11.2, true, false, true},
-      {12.0, false, false, false},
-      {12.5, false, false, false},   // clean stays clean
-      {20.0, true, false, false},    // long idle: at once
-      {20.4, true, true, false},     // Save() between ticks counts as a flush at this tick
-      {20.6, true, false, true},
-      {21.39, false, false, true},
-      {21.4, false, false, false},
-      {5.0, true, false, false},     // the clock went back: flush rather than wait for it
+      {10.0, true, false, false},                                 // nothing flushed yet: at once
+      {10.5, true, false, true},                                  // 0.5 s after the last flush
+      {10.999, false, false, true}, {11.0, false, false, false},  // 1 s
+      {11.2, true, false, true},    {12.0, false, false, false}, {12.5, false, false, false},  // clean stays clean
+      {20.0, true, false, false},                                                              // long idle: at once
+      {20.4, true, true, false},  // Save() between ticks counts as a flush at this tick
+      {20.6, true, false, true},    {21.39, false, false, true}, {21.4, false, false, false},
+      {5.0, true, false, false},  // the clock went back: flush rather than wait for it
   };
   int value = 0;
   for (const Step& step : steps) {
     if (step.setBefore) store.SetInt("counter", ++value);
-    if (step.saveBefore) ASSERT_TRUE(store.Save());
+    if (step.saveBefore) {
+      ASSERT_TRUE(store.Save());
+    }
     store.Tick(step.time);
     EXPECT_EQ(store.IsDirty(), step.dirtyAfter) << "at " << step.time;
   }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::test {
+namespace crag::testing {
 
 class TempDir {
  public:
@@ -23,7 +23,7 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
   [[nodiscard]] std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
   // Every entry's name, hidden ones included, sorted.
@@ -38,4 +38,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace engine::test
+}  // namespace crag::testing
