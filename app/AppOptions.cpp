@@ -6,7 +6,9 @@ namespace crag::app {
 
 const char* AppUsage() {
   return "usage: crag [--headless] [--seconds S | --frames N] [--data-dir DIR] [--assets DIR]\n"
-         "            [--input FILE] [--screenshot FILE [--at S]] [--report FILE|-] [--offline]\n";
+         "            [--input FILE] [--screenshot FILE [--at S]] [--report FILE|-] [--offline]\n"
+         "  --screenshot renders offscreen on the simulated clock and writes a PNG at second S (default: the\n"
+         "  last frame); without --seconds or --frames the run ends with the picture.\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -59,6 +61,12 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       result.error = "unknown option " + arg;
       break;
     }
+  }
+  if (result.error.empty() && o.headless && !o.screenshotPath.empty()) {
+    result.error = "--screenshot draws a picture, which --headless never does; drop --headless";
+  }
+  if (result.error.empty() && o.screenshotAt && o.screenshotPath.empty()) {
+    result.error = "--at needs --screenshot";
   }
   return result;
 }

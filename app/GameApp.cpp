@@ -2,25 +2,35 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <thread>
+#include <cstdlib>
+#include <optional>
 
+#include "app/FramePacer.h"
 #include "content/ContentRegistry.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/app/Application.h"
+#include "engine/app/Reachability.h"
 #include "engine/app/RunReport.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 
 namespace crag::app {
 namespace {
 
 std::atomic<bool> stopSignal{false};
 extern "C" void OnStopSignal(int) { stopSignal = true; }
+
+using ShotState = engine::RenderSystem::ScreenshotState;
 
 }  // namespace
 
@@ -30,10 +40,27 @@ int GameApp::Run() {
   if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
   if (!options_.assetDir.empty()) engine::AssetDatabase::SetAssetRoot(options_.assetDir);
   engine::Application::SetHeadless(options_.headless);
+  if (options_.offline) engine::Reachability::ForceOffline(true);
+
+  const bool screenshot = !options_.screenshotPath.empty();
+  // A screenshot run renders offscreen on the virtual clock, so the picture at second S is the same every time.
+  const bool virtualClock = options_.headless || screenshot;
+  std::unique_ptr<engine::Window> window;
+  if (!options_.headless) {
+    if (screenshot) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowSettings settings;
+    settings.hidden = screenshot;
+    settings.vsync = false;  // FramePacer holds the frame rate; offscreen drivers have no vsync anyway
+    window = engine::Window::Open(settings);
+    if (!window) {
+      engine::Log::Error("No window could be opened (no display? try SDL_VIDEODRIVER=offscreen, or --headless)");
+      return 1;
+    }
+  }
 
   const auto wallStart = std::chrono::steady_clock::now();
   std::unique_ptr<engine::Clock> clock;
-  if (options_.headless) {
+  if (virtualClock) {
     clock = std::make_unique<engine::VirtualClock>();
   } else {
     clock = std::make_unique<engine::SteadyClock>();
@@ -41,8 +68,17 @@ int GameApp::Run() {
   long long frames = 0;
   double simSeconds = 0.0;
   std::string sceneName;
+  bool screenshotFailed = false;
   {
     engine::World world(std::move(clock));
+    engine::InputSystem& input = world.System<engine::InputSystem>();
+    engine::RenderSystem& render = world.System<engine::RenderSystem>();
+    if (window) input.AddSource(window.get());
+    std::optional<engine::InputScript> script;
+    if (!options_.inputPath.empty()) {
+      script = engine::InputScript::Load(options_.inputPath);
+      if (script) input.AddSource(&*script);
+    }
     RegisterContent(world);
     world.Scenes().LoadScene(kLoadingSceneIndex);
 
@@ -51,26 +87,51 @@ int GameApp::Run() {
     if (options_.seconds) {
       frameLimit = static_cast<long long>(std::llround(*options_.seconds / engine::VirtualClock::kDefaultFrameSeconds));
     }
-    const auto frameBudget = std::chrono::duration<double>(engine::VirtualClock::kDefaultFrameSeconds);
+    // Without a length, a screenshot run ends with its picture.
+    const bool stopAfterShot = screenshot && !frameLimit;
+    bool shotRequested = false;
+    FramePacer pacer;
     while (!world.QuitRequested()) {
       if (frameLimit && frames >= *frameLimit) break;
-      if (!options_.headless && options_.seconds && world.TimeData().unscaledTime >= *options_.seconds) break;
+      if (!virtualClock && options_.seconds && world.TimeData().unscaledTime >= *options_.seconds) break;
       if (stopSignal) {
         engine::Log::Info("Stop requested; quitting");
         break;
       }
-      const auto frameStart = std::chrono::steady_clock::now();
+      if (screenshot && !shotRequested) {
+        const double endOfFrame = world.TimeData().unscaledTime + engine::VirtualClock::kDefaultFrameSeconds;
+        const bool lastFrame = frameLimit && frames + 1 >= *frameLimit;
+        const bool due = options_.screenshotAt ? endOfFrame >= *options_.screenshotAt - 1e-9 || lastFrame
+                                               : lastFrame || !frameLimit;
+        if (due) {
+          render.RequestScreenshot(options_.screenshotPath);
+          shotRequested = true;
+        }
+      }
       world.Tick();
       ++frames;
-      if (!options_.headless) std::this_thread::sleep_until(frameStart + frameBudget);
+      if (shotRequested && stopAfterShot && render.screenshotState() != ShotState::Pending) break;
+      if (!virtualClock) pacer.Wait(engine::Application::targetFrameRate());
+    }
+    if (screenshot) {
+      if (options_.screenshotAt && world.TimeData().unscaledTime + 1e-9 < *options_.screenshotAt) {
+        engine::Log::Warning("--at {} is past the end of the run; the last frame was captured", *options_.screenshotAt);
+      }
+      screenshotFailed = render.screenshotState() != ShotState::Written;
+      if (render.screenshotState() == ShotState::None) {
+        engine::Log::Error("No frame was drawn, so no screenshot was written");
+      }
     }
     world.Quit();
     simSeconds = world.TimeData().unscaledTime;
     if (engine::Scene* active = world.Scenes().GetActiveScene()) sceneName = active->name();
+    if (script) input.RemoveSource(&*script);
+    if (window) input.RemoveSource(window.get());
   }
+  window.reset();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (!options_.reportPath.empty() && !WriteReport(frames, simSeconds, wall, sceneName)) return 1;
-  return 0;
+  return screenshotFailed ? 1 : 0;
 }
 
 bool GameApp::WriteReport(long long frames, double simSeconds, double wallSeconds, const std::string& scene) const {

@@ -1,0 +1,3 @@
+#pragma once
+// Bounds lives with the math types; this header keeps the render include path working.
+#include "engine/math/Bounds.h"
