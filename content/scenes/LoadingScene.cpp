@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
@@ -161,6 +164,12 @@ void BuildLoadingScene(engine::Scene& /*scene*/) {
   // Holds only its root until the start-up sequence arrives.
   engine::GameObject::Create("Loading");
   BuildTestScene();
+  // Menu music, started by play-on-awake when the scene activates.
+  auto* music = engine::GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+  const auto groups = engine::AudioMixer::Load("MusicMixer")->FindMatchingGroups("Master");
+  if (!groups.empty()) music->SetOutputAudioMixerGroup(groups.front());
+  music->SetClip(engine::AudioClip::Load("music_menu"));
+  music->SetLoop(true);
 }
 
 }  // namespace crag

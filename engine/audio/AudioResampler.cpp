@@ -1,0 +1,38 @@
+#include "engine/audio/AudioResampler.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+std::vector<float> ResampleInterleaved(std::span<const float> interleaved, int channels, int fromRate, int toRate) {
+  if (channels <= 0 || fromRate <= 0 || toRate <= 0) return {};
+  const std::int64_t inFrames = static_cast<std::int64_t>(interleaved.size()) / channels;
+  if (inFrames == 0) return {};
+  if (fromRate == toRate) return {interleaved.begin(), interleaved.begin() + inFrames * channels};
+
+  const auto outFrames = std::max<std::int64_t>(
+      1, std::llround(static_cast<double>(inFrames) * static_cast<double>(toRate) / static_cast<double>(fromRate)));
+  // The exact ratio of the two lengths (not of the two rates), so the last output frame lands one step before
+  // the first input frame comes round again.
+  const double step = static_cast<double>(inFrames) / static_cast<double>(outFrames);
+  std::vector<float> out(static_cast<std::size_t>(outFrames * channels));
+  const auto at = [&](std::int64_t frame, int channel) {
+    frame %= inFrames;
+    if (frame < 0) frame += inFrames;
+    return interleaved[static_cast<std::size_t>(frame * channels + channel)];
+  };
+  for (std::int64_t j = 0; j < outFrames; ++j) {
+    const double position = static_cast<double>(j) * step;
+    const auto i = static_cast<std::int64_t>(std::floor(position));
+    const auto t = static_cast<float>(position - static_cast<double>(i));
+    for (int c = 0; c < channels; ++c) {
+      const float p0 = at(i - 1, c), p1 = at(i, c), p2 = at(i + 1, c), p3 = at(i + 2, c);
+      out[static_cast<std::size_t>(j * channels + c)] =
+          p1 + 0.5f * t * (p2 - p0 + t * (2.f * p0 - 5.f * p1 + 4.f * p2 - p3 + t * (3.f * (p1 - p2) + p3 - p0)));
+    }
+  }
+  return out;
+}
+
+}  // namespace engine
