@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/loading/LoadingSceneRecipe.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/core/World.h"
@@ -8,7 +9,7 @@ namespace crag {
 
 void RegisterContent(engine::World& world) {
   engine::SceneManager& scenes = world.Scenes();
-  scenes.Register(kLoadingSceneIndex, "Loading", BuildLoadingScene);
+  scenes.Register(kLoadingSceneIndex, "Loading", BuildLoadingSceneRecipe);
   scenes.Register(kGameSceneIndex, "Game", BuildGameScene);
 }
 

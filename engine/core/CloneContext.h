@@ -16,23 +16,16 @@ class CloneContext {
   CloneContext(const CloneContext&) = delete;
   CloneContext& operator=(const CloneContext&) = delete;
 
-  [[nodiscard]] static ObjectId Remap(ObjectId id) {
-    if (current_ == nullptr || id.IsNull()) return id;
-    auto it = current_->map_.find(id);
-    return it == current_->map_.end() ? id : it->second;
-  }
+  // Out of line on purpose: the thread-local is only touched inside Object.cpp (inline access to a class-scope
+  // thread_local from many translation units trips the sanitizers' null checks on GCC).
+  [[nodiscard]] static ObjectId Remap(ObjectId id);
   // The id reserved for the copy of `source`, or null when no clone is under way or source is not copied.
-  [[nodiscard]] static ObjectId ReservedFor(ObjectId source) {
-    if (current_ == nullptr) return {};
-    auto it = current_->map_.find(source);
-    return it == current_->map_.end() ? ObjectId{} : it->second;
-  }
-  [[nodiscard]] static bool Active() { return current_ != nullptr; }
+  [[nodiscard]] static ObjectId ReservedFor(ObjectId source);
+  [[nodiscard]] static bool Active();
 
  private:
   std::unordered_map<ObjectId, ObjectId> map_;
   CloneContext* previous_;
-  static thread_local CloneContext* current_;
 };
 
 }  // namespace engine

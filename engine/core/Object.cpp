@@ -8,12 +8,31 @@
 
 namespace engine {
 
-thread_local CloneContext* CloneContext::current_ = nullptr;
+namespace {
+thread_local CloneContext* currentClone = nullptr;
+}  // namespace
 
-CloneContext::CloneContext(std::unordered_map<ObjectId, ObjectId> map) : map_(std::move(map)), previous_(current_) {
-  current_ = this;
+CloneContext::CloneContext(std::unordered_map<ObjectId, ObjectId> map)
+    : map_(std::move(map)), previous_(currentClone) {
+  currentClone = this;
 }
-CloneContext::~CloneContext() { current_ = previous_; }
+CloneContext::~CloneContext() { currentClone = previous_; }
+
+ObjectId CloneContext::Remap(ObjectId id) {
+  const CloneContext* context = currentClone;
+  if (context == nullptr || id.IsNull()) return id;
+  auto it = context->map_.find(id);
+  return it == context->map_.end() ? id : it->second;
+}
+
+ObjectId CloneContext::ReservedFor(ObjectId source) {
+  const CloneContext* context = currentClone;
+  if (context == nullptr) return {};
+  auto it = context->map_.find(source);
+  return it == context->map_.end() ? ObjectId{} : it->second;
+}
+
+bool CloneContext::Active() { return currentClone != nullptr; }
 
 ObjectRegistry& ObjectRegistry::Instance() {
   static ObjectRegistry registry;

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/ContentRegistry.h"
+#include "engine/app/Reachability.h"
+#include "engine/core/World.h"
+#include "framework/loading/CragLoadController.h"
+#include "framework/remoteconfig/RemoteConfigController.h"
+#include "framework/remoteconfig/RemoteConfigParameters.h"
+#include "framework/resources/NorvaneResourceManager.h"
+#include "framework/utility/TimeTracker.h"
+#include "services/stubs/AnalyticsLogger.h"
+#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/stubs/NetworkController.h"
+#include "tests/testkit/EngineTest.h"
+
+namespace crag {
+namespace {
+
+class LoadingSceneRecipeTest : public testing::EngineTest {
+ protected:
+  void Boot(engine::NetworkReachability reachability) {
+    engine::Reachability::SetOverride(reachability);
+    RegisterContent(world());
+    world().Scenes().LoadScene(0);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Reachability::SetOverride(std::nullopt);
+    AnalyticsSdkInit::loadedAndReady = false;
+  }
+  [[nodiscard]] std::vector<std::string> StepsRun() {
+    std::vector<std::string> steps;
+    for (const engine::LogLine& line : log().Lines()) {
+      const std::string prefix = "Start-up step ";
+      if (line.text.rfind(prefix, 0) == 0) steps.push_back(line.text.substr(line.text.find(": ") + 2));
+    }
+    return steps;
+  }
+  [[nodiscard]] bool InGameScene() {
+    engine::Scene* active = world().Scenes().GetActiveScene();
+    return active && active->name() == "Game";
+  }
+};
+
+const std::vector<std::string> stepOrder{"NetworkController", "AnalyticsSdkInit", "RemoteConfig", "DebugPanel",
+                                         "LoadingController"};
+
+TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {
+  Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
+  Seconds(1.0);
+  EXPECT_FALSE(InGameScene());  // the loading bar is still filling
+  Seconds(4.0);
+  EXPECT_TRUE(InGameScene());
+  EXPECT_EQ(StepsRun(), stepOrder);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+
+  // What the game scene relies on came along; the loading screen is gone.
+  EXPECT_EQ(world().Find("LoadingCanvas"), nullptr);
+  ASSERT_NE(CragLoadController::Instance(), nullptr);
+  EXPECT_EQ(CragLoadController::Instance()->gameObject()->scene(), world().Scenes().DontDestroyOnLoadScene());
+  EXPECT_NE(NetworkController::Instance(), nullptr);
+  EXPECT_NE(AnalyticsSdkInit::Instance(), nullptr);
+  EXPECT_NE(AnalyticsLogger::Instance(), nullptr);
+  EXPECT_NE(TimeTracker::Instance(), nullptr);
+  EXPECT_NE(NorvaneResourceManager::Instance(), nullptr);
+  EXPECT_EQ(RemoteConfigController::GetInt(RemoteConfigParameters::Version), 1);
+}
+
+TEST_F(LoadingSceneRecipeTest, OfflineTheGameSceneActivatesWithTheLoadAndTheStepsFollow) {
+  Boot(engine::NetworkReachability::NotReachable);
+  Seconds(0.1);
+  EXPECT_TRUE(InGameScene());
+  EXPECT_LT(StepsRun().size(), stepOrder.size());
+  Seconds(3.0);
+  EXPECT_EQ(StepsRun(), stepOrder);
+  EXPECT_EQ(world().Find("LoadingCanvas"), nullptr);
+  EXPECT_EQ(RemoteConfigController::GetInt(RemoteConfigParameters::Version), 1);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace crag
