@@ -29,8 +29,14 @@ World::~World() {
   }
   objects_.clear();
   scenes_.reset();
-  for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) it->reset();
-  systems_.clear();
+  // Newest first. A system is unlisted before it goes, so nothing finds it half destroyed; indices, not
+  // iterators, walk the list everywhere because a callback may make a new system mid-walk.
+  while (!systems_.empty()) {
+    std::unique_ptr<WorldSystem> system = std::move(systems_.back());
+    systems_.pop_back();
+    std::erase_if(systemsByType_, [&](const auto& entry) { return entry.second == system.get(); });
+    system.reset();
+  }
   if (settings_) settings_->Close();
   settings_.reset();
   current_ = previous_;
@@ -379,8 +385,8 @@ void World::RunFixedSteps() {
       if (!c->started_ || !c->enabledState_) return;
       c->FixedUpdate();
     });
-    for (auto& s : systems_) s->OnFixedStep(time_.fixedDeltaTime);
-    for (auto& s : systems_) s->OnFixedStepCallbacks();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(time_.fixedDeltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStepCallbacks();
     routines_.RunFixedUpdateWaits();
     time_.inFixedTimeStep = false;
   }
@@ -405,7 +411,7 @@ void World::Tick() {
   time_.time += scaled;
   time_.realtimeSinceStartup = now;
 
-  for (auto& s : systems_) s->OnInput();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
 
   fixedAccumulator_ += scaled;
   RunFixedSteps();
@@ -416,14 +422,14 @@ void World::Tick() {
     c->Update();
   });
   routines_.RunFrameWaits();
-  for (auto& s : systems_) s->OnTweens();
-  for (auto& s : systems_) s->OnAnimators();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTweens();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimators();
   lateUpdates_.Walk([](Component* c) {
     if (!c->started_ || !c->enabledState_) return;
     c->LateUpdate();
   });
-  for (auto& s : systems_) s->OnCameraRig();
-  for (auto& s : systems_) s->OnRender();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnCameraRig();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
   routines_.RunEndOfFrameWaits();
 
   ProcessDelayedDestroys();
@@ -431,7 +437,7 @@ void World::Tick() {
   scenes_->ProcessLoads();
   ProcessDestroys();  // what activation unloaded
   if (settings_) settings_->Tick(time_.realtimeSinceStartup);
-  for (auto& s : systems_) s->OnFrameEnd();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameEnd();
 
   current_ = outer;
 }
@@ -461,13 +467,13 @@ void World::ForEachLiveComponent(void (*fn)(Component&, bool), bool value) {
 
 void World::SetApplicationPaused(bool paused) {
   ForEachLiveComponent([](Component& c, bool v) { c.OnApplicationPause(v); }, paused);
-  for (auto& s : systems_) s->OnApplicationPause(paused);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnApplicationPause(paused);
   if (paused && settings_) settings_->Save();
 }
 
 void World::SetApplicationFocus(bool focused) {
   ForEachLiveComponent([](Component& c, bool v) { c.OnApplicationFocus(v); }, focused);
-  for (auto& s : systems_) s->OnApplicationFocus(focused);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnApplicationFocus(focused);
   if (!focused && settings_) settings_->Save();
 }
 
@@ -475,7 +481,7 @@ void World::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
   ForEachLiveComponent([](Component& c, bool) { c.OnApplicationQuit(); }, true);
-  for (auto& s : systems_) s->OnApplicationQuit();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnApplicationQuit();
   if (settings_) settings_->Save();
 }
 

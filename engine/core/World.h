@@ -100,6 +100,8 @@ class World {
   void SetApplicationFocus(bool focused);
   void Quit();  // OnApplicationQuit everywhere, flush the store; the app loop stops after this frame
   [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+  // True while the world destroys its objects in its destructor: systems skip game callbacks then.
+  [[nodiscard]] bool isTearingDown() const { return tearingDown_; }
 
   // ---- internal: lifecycle, used by GameObject, Behaviour and the scene manager ----
   void Adopt(std::unique_ptr<GameObject> object, Scene* scene, Transform* parent);
