@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/app/Application.h"
+#include "engine/app/SystemInfo.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/GlRenderer.h"
@@ -107,6 +108,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   }
   while (glGetError() != GL_NO_ERROR) {
   }  // glewInit can leave GL_INVALID_ENUM behind on core profiles
+  if (const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {
+    SystemInfo::SetGraphicsDevice(renderer, 0);  // GL has no portable query for video memory
+  }
   window->SetVsync(settings.vsync);
   window->fullscreen_ = settings.fullscreen;
   window->renderer_ = std::make_unique<GlRenderer>();

@@ -1,3 +1,0 @@
-#pragma once
-// Bounds lives with the math types; this header keeps the render include path working.
-#include "engine/math/Bounds.h"

@@ -1,3 +1,0 @@
-#pragma once
-// Ray lives with the math types; this header keeps the render include path working.
-#include "engine/math/Ray.h"
