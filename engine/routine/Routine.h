@@ -73,10 +73,11 @@ class Routine {
     Suspend await_transform(WaitForFixedUpdate);
     Suspend await_transform(WaitForSeconds w);
     Suspend await_transform(WaitForSecondsRealtime w);
-    Suspend await_transform(WaitUntil w);
-    Suspend await_transform(WaitWhile w);
+    // Non-trivial waits are taken by reference: GCC 12 destroys a by-value temporary of a co_await twice.
+    Suspend await_transform(WaitUntil&& w);
+    Suspend await_transform(WaitWhile&& w);
     Suspend await_transform(RoutineHandle other);
-    Suspend await_transform(Routine child);
+    Suspend await_transform(Routine&& child);
     Suspend await_transform(const AsyncOperation& op);
     Suspend await_transform(const std::shared_ptr<AsyncOperationState>& op);
   };

@@ -230,12 +230,12 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitForSec
   resumeAt = Time::unscaledTimeAsDouble() + static_cast<double>(w.seconds);
   return Suspending(*this, WaitKind::SecondsRealtime);
 }
-Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitUntil w) {
+Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitUntil&& w) {
   if (w.predicate && w.predicate()) return {true};
   predicate = std::move(w.predicate);
   return Suspending(*this, WaitKind::Until);
 }
-Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitWhile w) {
+Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitWhile&& w) {
   if (!w.predicate || !w.predicate()) return {true};
   predicate = std::move(w.predicate);
   return Suspending(*this, WaitKind::While);
@@ -245,7 +245,7 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(RoutineHan
   awaitedRoutine = other.id;
   return Suspending(*this, WaitKind::Routine);
 }
-Routine::promise_type::Suspend Routine::promise_type::await_transform(Routine child) {
+Routine::promise_type::Suspend Routine::promise_type::await_transform(Routine&& child) {
   if (!scheduler) return {true};
   bool finishedAtOnce = false;
   RoutineHandle handle = scheduler->StartChild(std::move(child), id, finishedAtOnce);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -15,11 +16,30 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
   float seconds;
 };
+namespace detail {
+// GCC 12 destroys a temporary closure inside a co_await expression twice. A closure that owns nothing (captures
+// by reference, `this`, or plain values) is unaffected, so predicates must be trivially destructible; keep owned
+// state in the routine's locals and capture it by reference.
+template <class F>
+constexpr bool kSafePredicate = std::is_trivially_destructible_v<std::remove_cvref_t<F>> ||
+                                std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>;
+}  // namespace detail
+
+// Resume once the predicate is true (checked once a frame).
 struct WaitUntil {
-  std::function<bool()> predicate;   // resume once true (checked once a frame)
+  template <class F>
+  WaitUntil(F&& f) : predicate(std::forward<F>(f)) {  // NOLINT(google-explicit-constructor)
+    static_assert(detail::kSafePredicate<F>, "capture by reference or by trivially destructible value");
+  }
+  std::function<bool()> predicate;
 };
+// Resume once the predicate is false (checked once a frame).
 struct WaitWhile {
-  std::function<bool()> predicate;   // resume once false (checked once a frame)
+  template <class F>
+  WaitWhile(F&& f) : predicate(std::forward<F>(f)) {  // NOLINT(google-explicit-constructor)
+    static_assert(detail::kSafePredicate<F>, "capture by reference or by trivially destructible value");
+  }
+  std::function<bool()> predicate;
 };
 
 // Shared state of something that finishes later (scene load, web request). Awaitable from a routine.

@@ -151,3 +151,23 @@ TEST_F(RoutineTest, RoutineMayStopItselfAndAwaitAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// Owned state lives in the routine's locals; predicates reach it by reference (see Waits.h), also through a
+// stored std::function.
+TEST_F(RoutineTest, PredicatesReachOwnedStateByReference) {
+  auto body = [](std::vector<std::string>& out) -> engine::Routine {
+    std::string label = "ready";
+    int frames = 0;
+    co_await engine::WaitUntil{[&label, &frames] { return ++frames >= 3 && label == "ready"; }};
+    std::function<bool()> stillWaiting = [&frames] { return ++frames < 6; };
+    co_await engine::WaitWhile{stillWaiting};
+    out.push_back(label + std::to_string(frames));
+  };
+  host->StartRoutine(body(log));
+  Frames(10);
+  EXPECT_THAT(log, ElementsAre("ready6"));
+}
+
+}  // namespace
