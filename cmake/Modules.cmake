@@ -1,7 +1,9 @@
 # Build helpers shared by every module.
 #
 #   crag_module(NAME DIRS dir... [DEPS target...])  a static library from the .cpp files of DIRS
-#   crag_test(NAME [DEPS target...])                 a GoogleTest executable from the .cpp files beside it
+#   crag_test(NAME [GPU] [DEPS target...])           a GoogleTest executable from the .cpp files beside it;
+#                                                    GPU: it opens GL contexts (label "gpu": the sanitizer run
+#                                                    checks it without leak detection, the GL driver leaks)
 #   crag_bench(NAME [DEPS target...])                a Google Benchmark executable from the .cpp files beside it
 
 add_library(crag_options INTERFACE)
@@ -49,13 +51,17 @@ function(crag_module name)
 endfunction()
 
 function(crag_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GPU" "" "DEPS" ${ARGN})
+  set(labels unit)
+  if(ARG_GPU)
+    set(labels gpu)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE crag_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" LABELS ${labels})
 endfunction()
 
 function(crag_bench name)
