@@ -1,0 +1,26 @@
+#include "game/collectibles/PickupIdleMotion.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+
+namespace crag {
+
+void PickupIdleMotion::Awake() {
+  restPosition = transform()->localPosition();
+  restRotation = transform()->localRotation();
+  // Neighbours along the track bob out of step, so a row ripples.
+  phase = transform()->position().z * 0.35f;
+  angle = transform()->position().z * 9.f;
+}
+
+void PickupIdleMotion::Update() {
+  const float dt = engine::Time::deltaTime();
+  angle = std::fmod(angle + spinDegreesPerSecond * dt, 360.f);
+  phase = std::fmod(phase + dt * 6.2831853f / bobSeconds, 6.2831853f);
+  transform()->SetLocalPosition(restPosition + engine::Vector3{0.f, bobHeight * std::sin(phase), 0.f});
+  transform()->SetLocalRotation(engine::Quaternion::Euler(0.f, angle, 0.f) * restRotation);
+}
+
+}  // namespace crag
