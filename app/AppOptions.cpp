@@ -8,7 +8,8 @@ const char* AppUsage() {
   return "usage: crag [--headless] [--seconds S | --frames N] [--data-dir DIR] [--assets DIR]\n"
          "            [--input FILE] [--screenshot FILE [--at S]] [--report FILE|-] [--offline]\n"
          "  --screenshot renders offscreen on the simulated clock and writes a PNG at second S (default: the\n"
-         "  last frame); without --seconds or --frames the run ends with the picture.\n";
+         "  last frame); without --seconds or --frames the run ends with the picture.\n"
+         "  --headless --input without --seconds or --frames ends one frame after the script's last event.\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {

@@ -110,6 +110,8 @@ int GameApp::Run() {
       }
       world.Tick();
       ++frames;
+      // Headless, the script is the only input: a run without a set length lasts as long as its script.
+      if (options_.headless && script && !frameLimit && script->finished()) break;
       if (shotRequested && stopAfterShot && render.screenshotState() != ShotState::Pending) break;
       if (!virtualClock) pacer.Wait(engine::Application::targetFrameRate());
     }

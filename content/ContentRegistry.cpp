@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/game/GameSceneRecipe.h"
 #include "content/loading/LoadingSceneRecipe.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
@@ -10,7 +11,7 @@ namespace crag {
 void RegisterContent(engine::World& world) {
   engine::SceneManager& scenes = world.Scenes();
   scenes.Register(kLoadingSceneIndex, "Loading", BuildLoadingSceneRecipe);
-  scenes.Register(kGameSceneIndex, "Game", BuildGameScene);
+  scenes.Register(kGameSceneIndex, "Game", BuildGameSceneRecipe);
 }
 
 }  // namespace crag

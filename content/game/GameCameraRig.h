@@ -1,0 +1,19 @@
+#pragma once
+// The game scene's cameras: the real camera with its brain, and the state-driven rig whose state machine follows
+// "CameraState" (Start and End show the garage camera, Game and FreeCam the game camera), with the game camera
+// controller on it. The garage camera is the rig's first child, the game camera (framing and noise) its second.
+
+namespace engine {
+class Transform;
+class VirtualCamera;
+}
+
+namespace crag {
+
+class CameraConfigSO;
+
+// The garage camera looks at `spot`; the game camera frames it too until a vehicle is spawned. Returns the game
+// camera, for the camera targets to point.
+engine::VirtualCamera* BuildGameCameraRig(CameraConfigSO* config, engine::Transform* spot);
+
+}  // namespace crag

@@ -1,0 +1,24 @@
+#pragma once
+// The three top-level screens of a run as plain stand-ins (garage, in-game, fail), registered as screen templates
+// until the menus replace them. Buttons are named so scripted input can press them ("PlayButton",
+// "OutOfFuelButton", "DriverDownButton", "RetryButton", "GarageButton").
+
+#include <string_view>
+
+namespace crag {
+
+class NorvaneScreen;
+
+struct PlaceholderScreens {
+  static constexpr std::string_view GarageTemplate = "PlaceholderGarageScreen";
+  static constexpr std::string_view InGameTemplate = "PlaceholderInGameScreen";
+  static constexpr std::string_view FailTemplate = "PlaceholderFailScreen";
+
+  // Registers the templates once; later calls do nothing.
+  static void Register();
+  [[nodiscard]] static NorvaneScreen* Garage();
+  [[nodiscard]] static NorvaneScreen* InGame();
+  [[nodiscard]] static NorvaneScreen* Fail();
+};
+
+}  // namespace crag
