@@ -40,6 +40,8 @@ int GameApp::Run() {
   if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
   if (!options_.assetDir.empty()) engine::AssetDatabase::SetAssetRoot(options_.assetDir);
   engine::Application::SetHeadless(options_.headless);
+  // Nothing looks at the UI's draw lists in a headless run; layout and hit-testing run without them.
+  engine::RenderSystem::SetFillOverlaysWithoutWindow(!options_.headless);
   if (options_.offline) engine::Reachability::ForceOffline(true);
 
   const bool screenshot = !options_.screenshotPath.empty();

@@ -90,9 +90,10 @@ void RenderSystem::FillOverlays() {
 void RenderSystem::OnRender() {
   stats_ = RenderStats{};
   Simulate();
-  FillOverlays();
   Window* window = Window::Current();
-  if (Application::isHeadless() || window == nullptr) {
+  const bool drawing = !Application::isHeadless() && window != nullptr;
+  if (drawing || fillOverlaysWithoutWindow_) FillOverlays();
+  if (!drawing) {
     if (!screenshotPath_.empty()) {
       Log::Error("Screenshot '{}' not written: nothing is drawn without a window", screenshotPath_.string());
       screenshotPath_.clear();

@@ -42,6 +42,11 @@ struct RenderStats {
 
 class RenderSystem final : public WorldSystem {
  public:
+  // Whether overlay sources (the UI) fill their draw lists when nothing is drawn. On by default so headless
+  // tests can inspect the lists; batch runs of the game turn it off, since filling is half a headless frame.
+  static void SetFillOverlaysWithoutWindow(bool fill) { fillOverlaysWithoutWindow_ = fill; }
+  [[nodiscard]] static bool fillOverlaysWithoutWindow() { return fillOverlaysWithoutWindow_; }
+
   struct OverlaySource {
     virtual ~OverlaySource();
     // Fill `list` (already cleared) in window pixels; width and height are the screen's.
@@ -122,6 +127,7 @@ class RenderSystem final : public WorldSystem {
   Event<> postRender_;
   std::filesystem::path screenshotPath_;
   ScreenshotState screenshotState_ = ScreenshotState::None;
+  static inline bool fillOverlaysWithoutWindow_ = true;
 };
 
 }  // namespace engine

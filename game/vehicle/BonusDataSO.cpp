@@ -1,0 +1,22 @@
+#include "game/vehicle/BonusDataSO.h"
+
+#include <algorithm>
+
+namespace crag {
+
+const FlipBonusVO* BonusDataSO::FlipRow(const std::vector<FlipBonusVO>& table, int k) {
+  if (table.empty() || k < 1) return nullptr;
+  return &table[static_cast<std::size_t>(std::min(k, static_cast<int>(table.size()))) - 1];
+}
+
+void from_json(const engine::Json& json, BonusDataSO& asset) {
+  asset.sheetID = json.value("sheetID", asset.sheetID);
+  asset.frontFlipPageID = json.value("frontFlipPageID", asset.frontFlipPageID);
+  asset.backFlipPageID = json.value("backFlipPageID", asset.backFlipPageID);
+  asset.airTimePageID = json.value("airTimePageID", asset.airTimePageID);
+  if (auto it = json.find("frontFlipData"); it != json.end()) it->get_to(asset.frontFlipData);
+  if (auto it = json.find("backFlipData"); it != json.end()) it->get_to(asset.backFlipData);
+  if (auto it = json.find("airTimeData"); it != json.end()) it->get_to(asset.airTimeData);
+}
+
+}  // namespace crag

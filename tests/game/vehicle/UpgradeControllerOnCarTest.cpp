@@ -1,0 +1,174 @@
+// The remote balancing table written into the rows when a vehicle wakes, and the upgrade keys it reads.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Reachability.h"
+#include "engine/core/World.h"
+#include "framework/remoteconfig/CragRemoteConfigController.h"
+#include "framework/remoteconfig/RemoteConfigSO.h"
+#include "framework/saveload/SaveLoadController.h"
+#include "game/flow/ThemeController.h"
+#include "game/vehicle/UpgradeControllerOnCar.h"
+#include "tests/testkit/EngineTest.h"
+
+namespace crag {
+namespace {
+
+using Record = UpgradeControllerOnCar::RCUpgradeData;
+
+Record Uniform(const std::string& id, std::size_t rows, float value) {
+  const std::vector<float> column(rows, value);
+  return {id, column, column, column, column, column, column, column, column, column, column};
+}
+
+struct ScaleCase {
+  float floorMultiplier;
+  float rowShare;  // the row's own stageFloorMultiplier
+  float k;         // expected share of the remote value for the four scaled statistics
+};
+
+class RemoteScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(RemoteScaleTest, FourStatisticsFollowTheStageFloorAndSixAreTakenAsTheyAre) {
+  const ScaleCase c = GetParam();
+  std::vector<CarStatsVO> rows(2);
+  for (CarStatsVO& row : rows) row.SetStageFloorMultiplier(c.rowShare);
+  ASSERT_TRUE(UpgradeControllerOnCar::ApplyRemoteRecord(Uniform("Jeep", 2, 100.f), rows, c.floorMultiplier));
+  for (const CarStatsVO& row : rows) {
+    EXPECT_FLOAT_EQ(row.ClimbingCoefficient(), 100.f * c.k);
+    EXPECT_FLOAT_EQ(row.Acceleration(), 100.f * c.k);
+    EXPECT_FLOAT_EQ(row.BrakeTorque(), 100.f * c.k);
+    EXPECT_FLOAT_EQ(row.ClimbingSteepness(), 100.f * c.k);
+    for (float unscaled : {row.DriveBalance(), row.MaxSpeed(), row.MaxRpm(), row.MaxVisualRpm(),
+                           row.FuelConsumeIdle(), row.MovingFuelConsume()}) {
+      EXPECT_FLOAT_EQ(unscaled, 100.f);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, RemoteScaleTest,
+                         ::testing::Values(ScaleCase{1.f, 1.f, 1.f}, ScaleCase{1.f, 0.5f, 1.f}, ScaleCase{0.8f, 0.f, 1.f},
+                                           ScaleCase{0.8f, 1.f, 0.8f}, ScaleCase{0.8f, 0.5f, 0.9f}));
+
+TEST(RemoteRecordTest, ARecordShorterThanTheRowsLeavesThemAlone) {
+  std::vector<CarStatsVO> rows(3);
+  Record record = Uniform("Jeep", 3, 7.f);
+  record.BrakeTorque.pop_back();
+  EXPECT_FALSE(UpgradeControllerOnCar::ApplyRemoteRecord(record, rows, 1.f));
+  EXPECT_EQ(rows[0].Acceleration(), 3000.f);
+}
+
+// A vehicle object with the upgrade controller, woken with the remote defaults of the test settled.
+class UpgradeControllerTest : public testing::EngineTest {
+ protected:
+  void SetUp() override { engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable); }
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Reachability::SetOverride(std::nullopt);
+  }
+
+  // Settles remote configuration on `table` (a JSON array of records) as the default of the key.
+  void SettleRemote(const std::string& table) {
+    RemoteConfigVO row;
+    row.keys = std::string(UpgradeControllerOnCar::RemoteKey);
+    row.default_Value = table;
+    defaults.sheetData = {row};
+    engine::GameObject* object = world().CreateGameObject("RemoteConfig");
+    object->SetActive(false);
+    auto* step = object->AddComponent<CragRemoteConfigController>();
+    step->remoteConfigSO = &defaults;
+    object->SetActive(true);
+    ASSERT_TRUE(step->IsFinished());
+    warningsBefore = log().Count(engine::LogLevel::Warning);
+  }
+  [[nodiscard]] int NewWarnings() { return log().Count(engine::LogLevel::Warning) - warningsBefore; }
+
+  void Stage(float floorMultiplier) {
+    auto* themes = world().CreateGameObject("Themes")->AddComponent<ThemeController>();
+    themes->SetSelectedStageFloorMultiplier(floorMultiplier);
+  }
+
+  void Wake() {
+    engine::GameObject* car = world().CreateGameObject("Car");
+    car->SetActive(false);
+    auto* upgrade = car->AddComponent<UpgradeControllerOnCar>();
+    upgrade->config = &config;
+    upgrade->upgradeConfig = &upgrades;
+    car->SetActive(true);
+  }
+
+  RemoteConfigSO defaults;
+  int warningsBefore = 0;
+  CarConfigSO config;
+  UpgradeResourceData upgrades;
+};
+
+TEST_F(UpgradeControllerTest, TheFirstRecordOfTheVehicleIsAppliedOnEveryWakeWithoutCompounding) {
+  config.pageID = "Jeep";
+  config.SetRows({CarStatsVO(), CarStatsVO()});
+  SettleRemote(R"([{"CarId":"Truck","Acceleration":[1,1]},
+                   {"CarId":"Jeep","ClimbingCoefficient":[1,2],"Acceleration":[4000,5000],"DriveBalance":[0.5,0.6],
+                    "MaxSpeed":[100,110],"MaxRpm":[100,110],"MaxVisualRpm":[900,900],"FuelConsumeIdle":[0.1,0.1],
+                    "MovingFuelConsume":[0.4,0.3],"BrakeTorque":[1000,1200],"ClimbingSteepness":[0.3,0.4]},
+                   {"CarId":"Jeep","ClimbingCoefficient":[9,9],"Acceleration":[9,9],"DriveBalance":[9,9],"MaxSpeed":[9,9],
+                    "MaxRpm":[9,9],"MaxVisualRpm":[9,9],"FuelConsumeIdle":[9,9],"MovingFuelConsume":[9,9],
+                    "BrakeTorque":[9,9],"ClimbingSteepness":[9,9]}])");
+  Stage(0.8f);
+  Wake();
+  Wake();
+  EXPECT_FLOAT_EQ(config.carStatsVOs[1].Acceleration(), 5000.f * 0.8f);
+  EXPECT_FLOAT_EQ(config.carStatsVOs[1].MaxSpeed(), 110.f);
+  EXPECT_FLOAT_EQ(config.data->Acceleration(), 4000.f * 0.8f) << "the live record is built from the new rows";
+  EXPECT_FLOAT_EQ(config.data->MaxVisualRpm(), 900.f);
+}
+
+TEST_F(UpgradeControllerTest, WithoutARemoteTableOrARecordTheRowsStayAsAuthored) {
+  config.pageID = "Bike";
+  CarStatsVO row;
+  row.SetAcceleration(1100.f);
+  config.SetRows({row});
+  SettleRemote(R"([{"CarId":"Jeep","Acceleration":[1]}])");
+  Wake();
+  EXPECT_EQ(config.data->Acceleration(), 1100.f);
+  EXPECT_EQ(NewWarnings(), 0);
+}
+
+TEST_F(UpgradeControllerTest, AShortRecordIsReportedAndSkipped) {
+  config.pageID = "Jeep";
+  config.SetRows({CarStatsVO(), CarStatsVO(), CarStatsVO()});
+  SettleRemote(R"([{"CarId":"Jeep","ClimbingCoefficient":[1,2],"Acceleration":[4000,5000],"DriveBalance":[0.5,0.6],
+                    "MaxSpeed":[100,110],"MaxRpm":[100,110],"MaxVisualRpm":[900,900],"FuelConsumeIdle":[0.1,0.1],
+                    "MovingFuelConsume":[0.4,0.3],"BrakeTorque":[1000,1200],"ClimbingSteepness":[0.3,0.4]}])");
+  Wake();
+  EXPECT_EQ(config.carStatsVOs[1].Acceleration(), 3000.f);
+  EXPECT_EQ(NewWarnings(), 1);
+}
+
+// The garage reads and buys a level under "Resource" + vehicle id + part; the vehicle reads the same key from
+// its first wake on, even when the asset names the parts without the id.
+TEST_F(UpgradeControllerTest, UpgradeKeysCarryTheVehicleIdOnceFromTheFirstWake) {
+  config.pageID = "Jeep";
+  CarStatsVO base, upgraded;
+  upgraded.SetAcceleration(4500.f);
+  config.SetRows({base, upgraded});
+  upgrades._carID = "Jeep";
+  UpgradeResourceVO engine, suspension;
+  engine._resourceName = "Engine";
+  engine.nameOnUI = "Engine";
+  suspension._resourceName = "JeepSuspension";
+  suspension.nameOnUI = "Suspension";
+  upgrades._upgradeConfigs = {engine, suspension};
+  SaveLoadController::SetInt("ResourceEngine", 0);
+  SaveLoadController::SetInt("ResourceJeepEngine", 1);
+  Wake();
+  Wake();
+  EXPECT_EQ(upgrades._upgradeConfigs[0]._resourceName, "JeepEngine");
+  EXPECT_EQ(upgrades._upgradeConfigs[1]._resourceName, "JeepSuspension");
+  EXPECT_EQ(config.data->Acceleration(), 4500.f);
+}
+
+}  // namespace
+}  // namespace crag
