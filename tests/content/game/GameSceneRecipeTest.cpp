@@ -1,0 +1,120 @@
+#include "content/game/GameSceneRecipe.h"
+
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/ContentRegistry.h"
+#include "engine/anim/Animator.h"
+#include "engine/app/Reachability.h"
+#include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UIPointerDriver.h"
+#include "framework/camera/CameraState.h"
+#include "framework/saveload/CustomSaveParameters.h"
+#include "framework/saveload/SaveLoadController.h"
+#include "game/flow/CragController.h"
+#include "services/stubs/AnalyticsLogger.h"
+#include "services/stubs/AnalyticsSdkInit.h"
+#include "tests/testkit/EngineTest.h"
+
+namespace crag {
+namespace {
+
+// The real start-up into the game scene, then a player's taps on the stand-in screens.
+class GameSceneRecipeTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    RegisterContent(world());
+    world().Scenes().LoadScene(0);
+    for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
+    ASSERT_TRUE(InGameScene());
+    Seconds(1.5);  // the loading screen has faded
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Reachability::SetOverride(std::nullopt);
+    AnalyticsSdkInit::loadedAndReady = false;
+  }
+  [[nodiscard]] bool InGameScene() {
+    engine::Scene* active = world().Scenes().GetActiveScene();
+    return active && active->name() == "Game";
+  }
+  [[nodiscard]] bool OnScreen(const char* name) { return world().Find(name) != nullptr; }
+  // A tap on the named button, routed like a finger's; false when it is not on screen.
+  bool Tap(const char* name) {
+    if (!engine::UIPointerDriver::Click(world().Find(name))) return false;
+    Frames(2);
+    return true;
+  }
+  [[nodiscard]] int CameraStateNow() {
+    engine::GameObject* rig = world().Find("CameraRig");
+    return rig ? rig->GetComponent<engine::Animator>()->GetInteger(CameraStateParameter) : -1;
+  }
+  [[nodiscard]] static int Stored(std::string_view key) { return SaveLoadController::GetInt(key, 0); }
+};
+
+TEST_F(GameSceneRecipeTest, ARunStartsFromTheGarageAndEndsFromTheFailScreen) {
+  EXPECT_TRUE(OnScreen("PlayButton"));
+  EXPECT_FALSE(OnScreen("OutOfFuelButton"));
+  EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Start));
+
+  ASSERT_TRUE(Tap("PlayButton"));
+  EXPECT_FALSE(OnScreen("PlayButton"));
+  EXPECT_TRUE(CragController::Instance()->IsRunActive());
+  EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Game));
+
+  ASSERT_TRUE(Tap("OutOfFuelButton"));
+  EXPECT_TRUE(OnScreen("RetryButton"));  // at once for an empty tank
+  ASSERT_TRUE(Tap("RetryButton"));
+  EXPECT_FALSE(OnScreen("RetryButton"));
+  EXPECT_TRUE(OnScreen("DriverDownButton"));
+  EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 1);
+
+  ASSERT_TRUE(Tap("DriverDownButton"));
+  ASSERT_TRUE(Tap("OutOfFuelButton"));  // the run has failed already: ignored
+  EXPECT_FALSE(OnScreen("GarageButton"));
+  Seconds(2.6);
+  ASSERT_TRUE(Tap("GarageButton"));
+  EXPECT_TRUE(OnScreen("PlayButton"));
+  EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Start));
+  Seconds(0.5);
+  EXPECT_FALSE(OnScreen("OutOfFuelButton"));
+
+  EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 2);
+  EXPECT_EQ(Stored(CragController::SessionPlayCountKey), 2);
+  EXPECT_EQ(Stored(CustomSaveParameters::FailCount), 2);
+  EXPECT_FALSE(CragController::Instance()->IsRunActive());
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+// The scripted run of `crag --headless --input tests/content/game/run_flow.json`: two runs, the second failed
+// twice over (driver down, then an empty tank), counted once each.
+TEST_F(GameSceneRecipeTest, AScriptedRunPressesTheButtonsByName) {
+  std::optional<engine::InputScript> script =
+      engine::InputScript::Load(std::string(CRAG_SOURCE_DIR) + "/tests/content/game/run_flow.json");
+  ASSERT_TRUE(script.has_value());
+  engine::InputSystem& input = world().System<engine::InputSystem>();
+  input.AddSource(&*script);
+  while (world().TimeData().unscaledTime < 11.0) Frames(1);
+  input.RemoveSource(&*script);
+  EXPECT_TRUE(OnScreen("PlayButton"));
+  EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 2);
+  EXPECT_EQ(Stored(CustomSaveParameters::FailCount), 2);
+  EXPECT_EQ(CragController::Instance()->GetFailCause(), FailCause::DriverDown);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GameSceneRecipeTest, TheSessionIsReportedOnceWhenTheGameSceneWakes) {
+  const AnalyticsLogger* logger = AnalyticsLogger::Instance();
+  ASSERT_NE(logger, nullptr);
+  int launches = 0;
+  for (const auto& report : logger->OfflineQueue()) launches += report.name == "sessionLaunch" ? 1 : 0;
+  EXPECT_EQ(launches, 1);
+}
+
+}  // namespace
+}  // namespace crag
