@@ -1,0 +1,114 @@
+#include "game/boosters/SkipBoosterInGame.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "game/boosters/BoosterReports.h"
+#include "game/flow/BonusController.h"
+#include "game/flow/CragController.h"
+#include "game/vehicle/CarSpecialMoves.h"
+#include "game/vehicle/VehicleLoader.h"
+#include "game/vehicle/carController.h"
+
+namespace crag {
+
+SkipBoosterInGame::SkipBoosterInGame(const SkipBoosterInGame& other)
+    : NorvaneResource(other), _amountText(other._amountText), configSO(other.configSO), animationObject(other.animationObject) {}
+
+engine::Button* SkipBoosterInGame::ButtonOf() const { return GetComponent<engine::Button>(); }
+
+void SkipBoosterInGame::SetClickable(bool clickable) const {
+  if (engine::Button* button = ButtonOf()) button->SetInteractable(clickable);
+}
+
+bool SkipBoosterInGame::IsClickable() const {
+  const engine::Button* button = ButtonOf();
+  return button && button->interactable();
+}
+
+void SkipBoosterInGame::OnEnable() {
+  instance = this;
+  if (SkipBoosterConfigSO* asset = configSO.get()) {
+    config = asset->resourceData;
+    asset->data.Register();
+  }
+  NorvaneResource::OnEnable();
+  offered = false;
+  RefreshBoosterButton();
+  SetClickable(false);
+  SetBoosterData();
+  if (CragController* hub = CragController::Instance()) {
+    listeners += hub->OnGameRestart.Subscribe([this] { SetBoosterData(); }, Key());
+  }
+  if (VehicleLoader* loader = VehicleLoader::Instance()) {
+    listeners += loader->OnVehicleLoad.Subscribe([this](carController* vehicle) { car = vehicle; }, Key());
+  }
+  if (BonusController* counters = BonusController::Instance()) counters->SetBoosterType(BoosterType::Skip);
+}
+
+void SkipBoosterInGame::OnDisable() {
+  listeners.Clear();
+  StopBoosterEffect();
+  NorvaneResource::OnDisable();
+  if (SkipBoosterConfigSO* asset = configSO.get()) asset->data.Unregister();
+  if (instance.get() == this) instance = nullptr;
+}
+
+void SkipBoosterInGame::SetBoosterData() {
+  const VehicleLoader* loader = VehicleLoader::Instance();
+  car = loader ? loader->LoadedVehicle() : nullptr;
+}
+
+void SkipBoosterInGame::ResourceUpdateOperations(int /*total*/) { RefreshBoosterButton(); }
+
+void SkipBoosterInGame::RefreshBoosterButton() {
+  const int count = GetResource();
+  if (engine::Text* text = _amountText.get()) text->SetText(std::to_string(count));
+  SetClickable(offered && count > 0);
+}
+
+void SkipBoosterInGame::ConsumeBooster() {
+  UpdateResource(-1);
+  RefreshBoosterButton();
+  BoosterReports::Used(BoosterType::Skip, config.ResourceName());
+}
+
+void SkipBoosterInGame::Skip() {
+  if (GetResource() <= 0) {
+    engine::Log::Info("You don't have any skip boosters");
+    return;
+  }
+  CarSpecialMoves* moves = CarSpecialMoves::Of(car.get());
+  if (!moves || !skipSpline || !skipFollower) {
+    engine::Log::Warning("The skip booster has no vehicle or path to skip along; nothing is used");
+    return;
+  }
+  if (moves->IsSkipping()) {
+    engine::Log::Info("A skip is already under way; nothing is used");
+    return;
+  }
+  ConsumeBooster();
+  engine::Log::Info("I have skipped");
+  moves->Skip(skipSpline.get(), skipFollower.get());
+}
+
+void SkipBoosterInGame::EnableInteraction(engine::SplineComputer* spline, engine::SplineFollower* follower) {
+  offered = true;
+  if (engine::GameObject* shown = animationObject.get()) shown->SetActive(true);
+  SetClickable(true);  // also at a count of 0, where a click only says so
+  skipSpline = spline;
+  skipFollower = follower;
+}
+
+void SkipBoosterInGame::DisableInteraction() {
+  offered = false;
+  if (engine::GameObject* shown = animationObject.get()) shown->SetActive(false);
+  SetClickable(false);
+}
+
+void SkipBoosterInGame::StopBoosterEffect() {
+  if (engine::GameObject* shown = animationObject.get()) shown->SetActive(false);
+}
+
+}  // namespace crag

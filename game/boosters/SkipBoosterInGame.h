@@ -1,0 +1,73 @@
+#pragma once
+// The skip booster's HUD button (the booster button pattern of the jump, without the first-runs gate, on the
+// stored skip count). It is offered only while the vehicle is inside a skip zone: the zone hands it its spline and
+// follower, and a click uses one skip and carries the vehicle along that spline to the zone's end.
+//
+// Beyond the plain design:
+//  - outside a zone the button stays off whatever the count does;
+//  - a click while a skip is under way, or with no vehicle, uses nothing (a second skip used to be paid for and
+//    then ignored by the vehicle);
+//  - it follows the vehicle loader's announcements, so it always carries the current vehicle.
+
+#include "engine/core/Ref.h"
+#include "engine/event/Subscription.h"
+#include "engine/spline/SplineComputer.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/resources/NorvaneResource.h"
+#include "game/boosters/SkipBoosterConfigSO.h"
+
+namespace crag {
+
+class carController;
+
+class SkipBoosterInGame : public NorvaneResource {
+ public:
+  SkipBoosterInGame() = default;
+  // Designer fields only: the copy binds to its own vehicle and listeners when enabled.
+  SkipBoosterInGame(const SkipBoosterInGame& other);
+
+  // The enabled button; null when there is none.
+  [[nodiscard]] static SkipBoosterInGame* Instance() { return instance.get(); }
+
+  // ---- designer data ----
+  engine::Ref<engine::Text> _amountText;
+  engine::Ref<SkipBoosterConfigSO> configSO;
+  engine::Ref<engine::GameObject> animationObject;
+
+  // ---- state ----
+  engine::Ref<carController> car;
+  engine::Ref<engine::SplineComputer> skipSpline;
+  engine::Ref<engine::SplineFollower> skipFollower;
+
+  // The button's click.
+  void Skip();
+  void EnableInteraction(engine::SplineComputer* spline, engine::SplineFollower* follower);
+  void DisableInteraction();
+  void SetBoosterData();
+  void RefreshBoosterButton();
+  void ConsumeBooster();
+  void StopBoosterEffect();
+
+  [[nodiscard]] bool IsOffered() const { return offered; }
+  [[nodiscard]] bool IsClickable() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  void ResourceUpdateOperations(int total) override;
+  void OnPurchaseTypeResourceChanged() override {}
+
+ private:
+  [[nodiscard]] engine::Button* ButtonOf() const;
+  void SetClickable(bool clickable) const;
+
+  static inline engine::Ref<SkipBoosterInGame> instance;
+
+  bool offered = false;
+  engine::SubscriptionSet listeners;
+};
+
+}  // namespace crag

@@ -1,0 +1,210 @@
+// The game scene as its recipe builds it, with the run's extras added the way the recipe is to add them: the
+// backdrops following the main camera, the boosters, bonus texts and tutorial on the HUD, the engine sound, each
+// vehicle's bonuses and dirt, and the tutorial segment's zones. A fresh install then plays the tutorial.
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/ContentRegistry.h"
+#include "content/boosters/RunExtras.h"
+#include "content/game/GameSceneRecipe.h"
+#include "content/levels/LevelTemplates.h"
+#include "content/parallax/ParallaxBackdrops.h"
+#include "content/scenes/GameScene.h"
+#include "content/vehicles/VehicleTemplates.h"
+#include "engine/app/Reachability.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UIPointerDriver.h"
+#include "framework/camera/CameraConfigSO.h"
+#include "framework/saveload/CustomSaveParameters.h"
+#include "framework/saveload/SaveLoadController.h"
+#include "game/boosters/JumpBoosterInGame.h"
+#include "game/boosters/SkipBoosterInGame.h"
+#include "game/flow/CragController.h"
+#include "game/flow/ThemeController.h"
+#include "game/levels/LevelManager.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/vehicle/AirTimeFlipBonus.h"
+#include "game/vehicle/SkidMarks.h"
+#include "game/vehicle/VehicleLoader.h"
+#include "game/vehicle/VehicleSoundController.h"
+#include "game/vehicle/carController.h"
+#include "services/stubs/AnalyticsSdkInit.h"
+#include "tests/testkit/EngineTest.h"
+
+namespace crag {
+namespace {
+
+engine::Window* PictureWindow() {
+  static std::unique_ptr<engine::Window> window = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowSettings settings;
+    settings.title = "run pictures";
+    settings.hidden = true;
+    settings.vsync = false;
+    return engine::Window::Open(settings);
+  }();
+  return window.get();
+}
+
+engine::GameObject* RootNamed(const engine::Scene& scene, std::string_view name) {
+  for (engine::GameObject* root : scene.GetRootGameObjects()) {
+    if (root->name() == name) return root;
+  }
+  return nullptr;
+}
+
+void BuildGameSceneWithExtras(engine::Scene& scene) {
+  BuildGameSceneRecipe(scene);
+  // The scene is still being built: its parts are found among its roots.
+  engine::GameObject* camera = RootNamed(scene, "Main Camera");
+  ASSERT_NE(camera, nullptr);
+  BuildParallaxBackdrops(engine::AssetDatabase::LoadConfig<CameraConfigSO>("camera_config"), camera->transform());
+  engine::GameObject* hud = RootNamed(scene, "RunHud");
+  ASSERT_NE(hud, nullptr);
+  BuildRunExtras(hud->transform());
+  for (const VehicleBlueprint& blueprint : VehicleBlueprints()) {
+    engine::GameObject* vehicle = engine::AssetDatabase::GetTemplate(blueprint.templateName);
+    if (carController* car = vehicle ? vehicle->GetComponent<carController>() : nullptr) AddVehicleRunExtras(*vehicle, *car);
+  }
+  if (engine::GameObject* tutorial = engine::AssetDatabase::GetTemplate(TutorialLevelTemplate)) AddTutorialZones(*tutorial);
+}
+
+class RunExtrasSceneTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    RegisterContent(world());
+    world().Scenes().Register(kGameSceneIndex, "Game", BuildGameSceneWithExtras);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Reachability::SetOverride(std::nullopt);
+    AnalyticsSdkInit::loadedAndReady = false;
+  }
+
+  void LoadGame() {
+    world().Scenes().LoadScene(0);
+    for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
+    ASSERT_TRUE(InGameScene());
+    Seconds(1.5);
+  }
+  [[nodiscard]] bool InGameScene() {
+    engine::Scene* active = world().Scenes().GetActiveScene();
+    return active && active->name() == "Game";
+  }
+  void StartRun() {
+    if (!CragController::Instance()->IsRunActive()) {
+      ASSERT_TRUE(engine::UIPointerDriver::Click(world().Find("PlayButton")));
+    }
+    Frames(2);
+    ASSERT_TRUE(CragController::Instance()->IsRunActive());
+  }
+  [[nodiscard]] carController* Vehicle() const {
+    const VehicleLoader* loader = VehicleLoader::Instance();
+    return loader ? loader->LoadedVehicle() : nullptr;
+  }
+};
+
+TEST_F(RunExtrasSceneTest, AFreshInstallPlaysTheTutorialSegmentAndItsLessons) {
+  LoadGame();
+  TutorialController* tutorial = TutorialController::Instance();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_TRUE(tutorial->IsRunning());
+  StartRun();
+  const Level* first = LevelManager::Instance()->GetCurrentLevel();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first->gameObject()->name().find("Tutorial"), std::string::npos) << first->gameObject()->name();
+  EXPECT_FALSE(SkipBoosterInGame::Instance());  // the boosters are hidden while the tutorial runs
+  Frames(10);
+  EXPECT_TRUE(tutorial->gasInput()) << "the gas lesson starts where the run starts";
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
+  carController* car = Vehicle();
+  ASSERT_NE(car, nullptr);
+  EXPECT_NE(car->GetComponent<AirTimeFlipBonus>(), nullptr);
+  EXPECT_NE(car->GetComponentInChildren<SkidMarks>(), nullptr);
+  EXPECT_TRUE(VehicleSoundController::Instance()->isRunning);
+
+  // The player holds the gas pedal, and each lesson's button as soon as it shows: the run goes on to the exit.
+  const std::optional<engine::Vector2> gasPedal = engine::UIPointerDriver::ScreenPointOf(world().Find("GasPedal"));
+  ASSERT_TRUE(gasPedal.has_value());
+  engine::UIPointerDriver::PressAt(*gasPedal);
+  bool leanLesson = false;
+  int frames = 0;
+  while (!SaveLoadController::GetBool(CustomSaveParameters::TutorialFinished, false) && frames < 60 * 90) {
+    for (engine::GameObject* button : {tutorial->tutorialGasButton.get(), tutorial->tutorialBrakeButton.get()}) {
+      if (button && button->activeInHierarchy() && engine::Time::timeScale() < 0.5f) tutorial->TutorialButton(nullptr);
+    }
+    leanLesson = leanLesson || tutorial->rotationPart();
+    Frames(1);
+    ++frames;
+  }
+  engine::UIPointerDriver::ReleaseAt(*gasPedal);
+  EXPECT_TRUE(leanLesson) << "the lean lesson ran on the way";
+  EXPECT_TRUE(SaveLoadController::GetBool(CustomSaveParameters::TutorialFinished, false))
+      << "reached z = " << car->transform()->position().z;
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
+  EXPECT_FALSE(tutorial->gasInput() || tutorial->brakeInput() || tutorial->rotationPart());
+  EXPECT_FALSE(CragController::Instance()->TutorialBool());
+}
+
+TEST_F(RunExtrasSceneTest, FromTheThirdRunTheBoostersWorkFromTheHudOverEachStagesBackdrop) {
+  SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 2);
+  SaveLoadController::SetInt("ResourceJump", 3);
+  SaveLoadController::SetInt("ResourceNitro", 3);
+  engine::Window* window = PictureWindow();
+  if (window) engine::Screen::SetSize(window->width(), window->height());
+  LoadGame();
+  EXPECT_FALSE(TutorialController::Instance()->IsRunning());
+  const char* stages[] = {"Default", "Desert", "Winter", "Road"};
+  for (int stage = 0; stage < 4; ++stage) {
+    ThemeController::Instance()->ChooseStage(stage, 0, 0);
+    StartRun();
+    carController* car = Vehicle();
+    ASSERT_NE(car, nullptr);
+    const std::optional<engine::Vector2> gasPedal = engine::UIPointerDriver::ScreenPointOf(world().Find("GasPedal"));
+    ASSERT_TRUE(gasPedal.has_value());
+    engine::UIPointerDriver::PressAt(*gasPedal);
+    Seconds(2.0);
+    const engine::GameObject* backdrop = world().Find("Parallax")->transform()->GetChild(stage)->gameObject();
+    EXPECT_TRUE(backdrop->activeSelf()) << stages[stage];
+    if (stage == 0) {
+      engine::UIPointerDriver::ReleaseAt(*gasPedal);  // one finger: off the pedal for the taps
+      const int jumps = SaveLoadController::GetInt("ResourceJump", 0);
+      ASSERT_TRUE(engine::UIPointerDriver::Click(world().Find("JumpBooster")));
+      Frames(3);
+      EXPECT_EQ(SaveLoadController::GetInt("ResourceJump", 0), jumps - 1);
+      ASSERT_TRUE(engine::UIPointerDriver::Click(world().Find("NitroBooster")));
+      Frames(3);
+      EXPECT_EQ(SaveLoadController::GetInt("ResourceNitro", 0), 2);
+      EXPECT_TRUE(car->nitroActive);
+      engine::UIPointerDriver::PressAt(*gasPedal);
+    }
+    Seconds(1.5);
+    if (window) {
+      engine::Texture2D shot(1, 1, engine::TextureFormat::RGB24);
+      if (world().System<engine::RenderSystem>().ReadScreenPixels(shot)) {
+        const std::filesystem::path dir = std::filesystem::path(CRAG_TEST_OUTPUT_DIR) / "run-extras";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(shot.SavePng(dir / (std::string(stages[stage]) + ".png")));
+      }
+    }
+    engine::UIPointerDriver::ReleaseAt(*gasPedal);
+    CragController::Instance()->EndGame();
+    Frames(10);
+  }
+}
+
+}  // namespace
+}  // namespace crag
