@@ -7,6 +7,9 @@
 #include "content/levels/TrackRecipe.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/asset/AssetDatabase.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/render/Light.h"
@@ -143,6 +146,13 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   flowObject->SetActive(true);
 
   GameObject::Create("NamedClickRouter")->AddComponent<NamedClickRouter>();
+
+  // Background music through the music mixer (its volume follows the settings slider); starts on activation.
+  auto* music = GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+  const auto musicGroups = engine::AudioMixer::Load("MusicMixer")->FindMatchingGroups("Master");
+  if (!musicGroups.empty()) music->SetOutputAudioMixerGroup(musicGroups.front());
+  music->SetClip(engine::AudioClip::Load("music_menu"));
+  music->SetLoop(true);
 }
 
 }  // namespace crag

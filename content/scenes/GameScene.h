@@ -1,11 +1,8 @@
 #pragma once
-#include "engine/scene/Scene.h"
 
 namespace crag {
 
+// The run: hub, track, vehicle, camera and screens (content/game).
 constexpr int kGameSceneIndex = 1;
-
-// The run: hub, track, vehicle, camera and screens.
-void BuildGameScene(engine::Scene& scene);
 
 }  // namespace crag

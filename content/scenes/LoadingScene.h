@@ -1,11 +1,8 @@
 #pragma once
-#include "engine/scene/Scene.h"
 
 namespace crag {
 
+// The first scene: the loading screen and the start-up steps, then the game scene (content/loading).
 constexpr int kLoadingSceneIndex = 0;
-
-// The first scene: start-up steps, then the game scene.
-void BuildLoadingScene(engine::Scene& scene);
 
 }  // namespace crag
