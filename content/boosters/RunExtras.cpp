@@ -15,6 +15,8 @@
 #include "game/boosters/JumpBoosterInGame.h"
 #include "game/boosters/NitroBoosterInGame.h"
 #include "game/boosters/SkipBoosterInGame.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/vehicle/InputPedalButton.h"
 #include "game/vehicle/MultiplierTextAnimator.h"
 #include "game/vehicle/VehicleSoundController.h"
 
@@ -70,6 +72,12 @@ VehicleSoundController* BuildVehicleSound() {
   return sound;
 }
 
+// The HUD's pedals wake before the tutorial does, so they are handed it rather than left to look it up.
+void HandTutorialToPedals(engine::Transform* node, TutorialController* tutorial) {
+  if (auto* pedal = node->gameObject()->GetComponent<InputPedalButton>()) pedal->tutorial = tutorial;
+  for (engine::Transform* child : node->children()) HandTutorialToPedals(child, tutorial);
+}
+
 }  // namespace
 
 RunExtras BuildRunExtras(engine::Transform* hud, std::vector<engine::Ref<engine::GameObject>> hiddenDuringTutorial) {
@@ -86,6 +94,7 @@ RunExtras BuildRunExtras(engine::Transform* hud, std::vector<engine::Ref<engine:
     hiddenDuringTutorial.emplace_back(booster->gameObject());
   }
   extras.tutorial = BuildTutorialHud(hud, std::move(hiddenDuringTutorial));
+  HandTutorialToPedals(hud, extras.tutorial);
   return extras;
 }
 

@@ -4,8 +4,9 @@
 // vehicle, the lesson zones on the tutorial segment).
 //
 // Call BuildRunExtras from the game scene's recipe with the HUD's root (so the extras fade with it), after the
-// HUD and the hub exist; call AddVehicleRunExtras for every vehicle template and AddTutorialZones on the tutorial
-// segment's template.
+// hub, the vehicle loader and the HUD exist (the buttons and the engine sound hear the loader from the start, and
+// the HUD's pedals are handed the tutorial); call AddVehicleRunExtras for every vehicle template and
+// AddTutorialZones on the tutorial segment's template.
 
 #include <vector>
 
