@@ -2,8 +2,8 @@
 #
 #   crag_module(NAME DIRS dir... [DEPS target...])  a static library from the .cpp files of DIRS
 #   crag_test(NAME [GPU] [DEPS target...])           a GoogleTest executable from the .cpp files beside it;
-#                                                    GPU: it opens GL contexts (label "gpu": the sanitizer run
-#                                                    checks it without leak detection, the GL driver leaks)
+#                                                    GPU: it opens GL contexts, so sanitizer builds check it
+#                                                    without leak detection (the GL driver keeps allocations)
 #   crag_bench(NAME [DEPS target...])                a Google Benchmark executable from the .cpp files beside it
 
 add_library(crag_options INTERFACE)
@@ -52,16 +52,16 @@ endfunction()
 
 function(crag_test name)
   cmake_parse_arguments(ARG "GPU" "" "DEPS" ${ARGN})
-  set(labels unit)
+  set(extra_sources "")
   if(ARG_GPU)
-    set(labels gpu)
+    set(extra_sources ${PROJECT_SOURCE_DIR}/tests/testkit/GpuLeakOptions.cpp)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${extra_sources})
   target_link_libraries(${name} PRIVATE crag_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" LABELS ${labels})
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 function(crag_bench name)
