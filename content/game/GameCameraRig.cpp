@@ -39,7 +39,7 @@ std::shared_ptr<engine::AnimatorController> CameraStates() {
 
 }  // namespace
 
-engine::VirtualCamera* BuildGameCameraRig(CameraConfigSO* config, engine::Transform* spot) {
+GameCameraRig BuildGameCameraRig(CameraConfigSO* config, engine::Transform* spot) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -87,7 +87,7 @@ engine::VirtualCamera* BuildGameCameraRig(CameraConfigSO* config, engine::Transf
   rig->AddInstruction(CameraStateName(CameraState::Game), game);
   rig->AddInstruction(CameraStateName(CameraState::FreeCam), game);
   rigObject->SetActive(true);
-  return game;
+  return {cameraObject->transform(), game};
 }
 
 }  // namespace crag

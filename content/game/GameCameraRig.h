@@ -12,8 +12,12 @@ namespace crag {
 
 class CameraConfigSO;
 
-// The garage camera looks at `spot`; the game camera frames it too until a vehicle is spawned. Returns the game
-// camera, for the camera targets to point.
-engine::VirtualCamera* BuildGameCameraRig(CameraConfigSO* config, engine::Transform* spot);
+struct GameCameraRig {
+  engine::Transform* mainCamera = nullptr;     // the real camera, for what follows the view (the backdrops)
+  engine::VirtualCamera* gameCamera = nullptr;  // for the camera targets to point at the vehicle
+};
+
+// The garage camera looks at `spot`; the game camera frames it too until a vehicle is spawned.
+GameCameraRig BuildGameCameraRig(CameraConfigSO* config, engine::Transform* spot);
 
 }  // namespace crag

@@ -1,10 +1,13 @@
 #include "content/game/GameSceneRecipe.h"
 
+#include "content/boosters/RunExtras.h"
 #include "content/game/GameCameraRig.h"
 #include "content/game/NamedClickRouter.h"
 #include "content/game/PlaceholderScreens.h"
 #include "content/hud/RunHudRecipe.h"
+#include "content/levels/LevelTemplates.h"
 #include "content/levels/TrackRecipe.h"
+#include "content/parallax/ParallaxBackdrops.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
@@ -12,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -29,13 +33,13 @@
 #include "game/flow/FuelController.h"
 #include "game/flow/PlayerStats.h"
 #include "game/flow/ThemeController.h"
-#include "engine/physics/Collider.h"
 #include "game/levels/Character.h"
 #include "game/levels/FollowingWall.h"
 #include "game/levels/GameProgressController.h"
 #include "game/vehicle/CarSpecialMoves.h"
 #include "game/vehicle/VehicleList.h"
 #include "game/vehicle/VehicleLoader.h"
+#include "game/vehicle/carController.h"
 
 namespace crag {
 namespace {
@@ -84,8 +88,20 @@ void CompleteVehicleTemplate(GameObject& vehicle) {
   character->collider = head->gameObject()->GetComponent<engine::Collider>();
 }
 
+// What a run has beyond driving: the stage backdrops behind the main camera, the boosters, bonus texts, tutorial and
+// engine sound on the HUD, each vehicle's bonuses and dirt, and the tutorial segment's lesson zones.
+void BuildRunExtrasInScene(engine::Transform* mainCamera, engine::Transform* hud) {
+  BuildParallaxBackdrops(engine::AssetDatabase::LoadConfig<CameraConfigSO>("camera_config"), mainCamera);
+  BuildRunExtras(hud);
+  for (const VehicleBlueprint& blueprint : VehicleBlueprints()) {
+    GameObject* vehicle = engine::AssetDatabase::GetTemplate(blueprint.templateName);
+    if (carController* car = vehicle ? vehicle->GetComponent<carController>() : nullptr) AddVehicleRunExtras(*vehicle, *car);
+  }
+  if (GameObject* tutorial = engine::AssetDatabase::GetTemplate(TutorialLevelTemplate)) AddTutorialZones(*tutorial);
+}
+
 // The run: the track, the vehicle loader over the vehicle list, and the in-run HUD (which needs both).
-void BuildRun() {
+void BuildRun(engine::Transform* mainCamera) {
   const Track track = BuildTrack();
   RegisterVehicleTemplates();
   for (const VehicleBlueprint& blueprint : VehicleBlueprints()) {
@@ -98,7 +114,7 @@ void BuildRun() {
   loader->spawnPosition = {0.f, 1.2f, 4.f};
   loader->followWall = track.wall ? track.wall->gameObject() : nullptr;
   loaderObject->SetActive(true);
-  BuildRunHud();
+  BuildRunExtrasInScene(mainCamera, BuildRunHud()->transform());
 }
 
 }  // namespace
@@ -121,14 +137,14 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   BuildSurroundings();
   GameObject* spot = GameObject::Create("GarageSpot");  // where the vehicle stands in the garage
   spot->transform()->SetPosition({0.f, 1.f, 1.5f});
-  engine::VirtualCamera* gameCamera =
+  const GameCameraRig cameras =
       BuildGameCameraRig(engine::AssetDatabase::LoadConfig<CameraConfigSO>("camera_config"), spot->transform());
   GameObject* targetsObject = GameObject::Create("CameraManager");
   targetsObject->SetActive(false);
-  targetsObject->AddComponent<CameraManager>()->_gameDefaultCam = gameCamera;
+  targetsObject->AddComponent<CameraManager>()->_gameDefaultCam = cameras.gameCamera;
   targetsObject->SetActive(true);
 
-  BuildRun();
+  BuildRun(cameras.mainCamera);
 
   PlaceholderScreens::Register();
   GameObject* screensObject = GameObject::Create("ScreenManager");

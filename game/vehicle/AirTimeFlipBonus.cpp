@@ -10,6 +10,7 @@
 #include "framework/audio/AudioController.h"
 #include "framework/resources/NorvaneResourceManager.h"
 #include "game/flow/BonusController.h"
+#include "game/flow/CragController.h"
 #include "game/flow/GameTime.h"
 #include "game/levels/Character.h"
 #include "game/vehicle/MultiplierTextAnimator.h"
@@ -49,6 +50,12 @@ engine::Routine AirTimeFlipBonus::FindMultiplierAnimatorRoutine() {
 void AirTimeFlipBonus::FixedUpdate() {
   carController* vehicle = Car();
   if (!vehicle) return;
+  // A wrecked vehicle lies wheels up or tumbles on: that is neither air time nor a flip, and the result is in.
+  if (const CragController* hub = CragController::Instance(); hub && hub->IsRunFailed()) {
+    TickAirTime(true, false);
+    flipState = 0;
+    return;
+  }
   if (vehicle->hasLanded) {
     const Character* head = Driver();
     TickAirTime(vehicle->grounded, head && head->IsColliding());

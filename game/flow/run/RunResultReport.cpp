@@ -34,6 +34,10 @@ void RunResultReport::Publish() {
   RunReport::Set("best_distance_m", best ? static_cast<int>(best->Best()) : 0);
   const BonusController* bonus = BonusController::Instance();
   RunReport::Set("coins", bonus ? bonus->Coin() : 0);
+  // Of those, what air time and flips paid.
+  RunReport::Set("trick_coins", bonus ? bonus->NumAirTimeCoins() + bonus->NumBackFlipCoins() + bonus->NumFrontFlipCoins() +
+                                            bonus->NumNeckFlipCoins()
+                                      : 0);
   RunReport::Set("diamonds", bonus ? bonus->Diamond() : 0);
   RunReport::Set("fuel_collected", bonus ? bonus->NumFuels() : 0);
   const LevelManager* levels = LevelManager::Instance();

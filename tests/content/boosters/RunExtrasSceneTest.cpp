@@ -1,6 +1,6 @@
-// The game scene as its recipe builds it, with the run's extras added the way the recipe is to add them: the
-// backdrops following the main camera, the boosters, bonus texts and tutorial on the HUD, the engine sound, each
-// vehicle's bonuses and dirt, and the tutorial segment's zones. A fresh install then plays the tutorial.
+// The game scene with the run's extras: the backdrops following the main camera, the boosters, bonus texts and
+// tutorial on the HUD, the engine sound, each vehicle's bonuses and dirt, and the tutorial segment's zones. A fresh
+// install plays the tutorial.
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,14 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentRegistry.h"
-#include "content/boosters/RunExtras.h"
-#include "content/game/GameSceneRecipe.h"
-#include "content/levels/LevelTemplates.h"
-#include "content/parallax/ParallaxBackdrops.h"
-#include "content/scenes/GameScene.h"
-#include "content/vehicles/VehicleTemplates.h"
 #include "engine/app/Reachability.h"
-#include "engine/asset/AssetDatabase.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "engine/render/RenderSystem.h"
@@ -26,7 +19,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UIPointerDriver.h"
-#include "framework/camera/CameraConfigSO.h"
 #include "framework/saveload/CustomSaveParameters.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "game/boosters/JumpBoosterInGame.h"
@@ -58,35 +50,11 @@ engine::Window* PictureWindow() {
   return window.get();
 }
 
-engine::GameObject* RootNamed(const engine::Scene& scene, std::string_view name) {
-  for (engine::GameObject* root : scene.GetRootGameObjects()) {
-    if (root->name() == name) return root;
-  }
-  return nullptr;
-}
-
-void BuildGameSceneWithExtras(engine::Scene& scene) {
-  BuildGameSceneRecipe(scene);
-  // The scene is still being built: its parts are found among its roots.
-  engine::GameObject* camera = RootNamed(scene, "Main Camera");
-  ASSERT_NE(camera, nullptr);
-  BuildParallaxBackdrops(engine::AssetDatabase::LoadConfig<CameraConfigSO>("camera_config"), camera->transform());
-  engine::GameObject* hud = RootNamed(scene, "RunHud");
-  ASSERT_NE(hud, nullptr);
-  BuildRunExtras(hud->transform());
-  for (const VehicleBlueprint& blueprint : VehicleBlueprints()) {
-    engine::GameObject* vehicle = engine::AssetDatabase::GetTemplate(blueprint.templateName);
-    if (carController* car = vehicle ? vehicle->GetComponent<carController>() : nullptr) AddVehicleRunExtras(*vehicle, *car);
-  }
-  if (engine::GameObject* tutorial = engine::AssetDatabase::GetTemplate(TutorialLevelTemplate)) AddTutorialZones(*tutorial);
-}
-
 class RunExtrasSceneTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     RegisterContent(world());
-    world().Scenes().Register(kGameSceneIndex, "Game", BuildGameSceneWithExtras);
   }
   void TearDown() override {
     EngineTest::TearDown();

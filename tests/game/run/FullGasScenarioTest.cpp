@@ -58,9 +58,11 @@ TEST_F(FullGasScenarioTest, TheRunEndsByItselfAndItsResultsSurviveIntoANewProces
   EXPECT_TRUE(cause == "DriverDown" || cause == "OutOfFuel") << cause;
   const int distance = first["distance_m"];
   EXPECT_GT(distance, 10);
-  EXPECT_EQ(first["best_distance_m"], distance);
+  EXPECT_GE(first["best_distance_m"], distance) << "the best is the farthest point, the run may end rolled back";
+  EXPECT_LE(first["best_distance_m"], distance + 5);
   const int coins = first["coins"];
   EXPECT_EQ(first["coin_balance"], coins);
+  EXPECT_LE(first["trick_coins"].get<int>(), coins);
   for (const char* key : {"diamonds", "fuel_collected", "level_index"}) EXPECT_TRUE(first.contains(key)) << key;
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 

@@ -101,6 +101,7 @@ struct AirCase {
   const char* name;
   bool landedOnce;
   bool driverDown;
+  bool runFailed;
   float timeScale;
   int expectedTier;
 };
@@ -112,6 +113,7 @@ class AirTimeCaseTest : public AirTimeFlipBonusTest, public ::testing::WithParam
 TEST_P(AirTimeCaseTest, AirTimeCountsOnlyAfterTheFirstLandingWithTheDriverUpAndTheGameRunning) {
   const AirCase c = GetParam();
   car->hasLanded = c.landedOnce;
+  if (c.runFailed) hub->FailGame(FailCause::DriverDown);
   bonus->TickAirTime(true, false);  // start from a clean count
   car->grounded = false;
   engine::Time::SetTimeScale(c.timeScale);
@@ -123,10 +125,11 @@ TEST_P(AirTimeCaseTest, AirTimeCountsOnlyAfterTheFirstLandingWithTheDriverUpAndT
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AirTimeCaseTest,
-                         ::testing::Values(AirCase{"in the air", true, false, 1.f, 2},
-                                           AirCase{"before the first landing", false, false, 1.f, 0},
-                                           AirCase{"paused", true, false, 0.f, 0},
-                                           AirCase{"driver down", true, true, 1.f, 0}));
+                         ::testing::Values(AirCase{"in the air", true, false, false, 1.f, 2},
+                                           AirCase{"before the first landing", false, false, false, 1.f, 0},
+                                           AirCase{"paused", true, false, false, 0.f, 0},
+                                           AirCase{"driver down", true, true, false, 1.f, 0},
+                                           AirCase{"wheels up after the run failed", true, false, true, 1.f, 0}));
 
 TEST_F(AirTimeFlipBonusTest, ABackwardRollIsABackFlipPaidIntoCountersAndBalance) {
   Roll(0.f, -320.f, -10.f);
@@ -149,6 +152,13 @@ TEST_F(AirTimeFlipBonusTest, AForwardRollIsAFrontFlipAndTheSecondOfAJumpPaysTheS
   Roll(0.f, 360.f, 10.f);
   EXPECT_EQ(counters->NumFrontFlipCoins(), 450 + 150);
   EXPECT_EQ(CoinBalance(), counters->Coin());  // with the air time of the three rolls
+}
+
+TEST_F(AirTimeFlipBonusTest, AWreckTumblingOnAfterTheRunFailedEarnsNoFlip) {
+  hub->FailGame(FailCause::DriverDown);
+  Roll(0.f, 360.f, 10.f);
+  EXPECT_EQ(counters->NumFrontFlips(), 0);
+  EXPECT_EQ(CoinBalance(), 0);
 }
 
 TEST_F(AirTimeFlipBonusTest, FlipsPastTheTablePayItsLastRow) {
