@@ -130,8 +130,16 @@ void TextGenerator::Parse(std::string_view text, const TextSettings& settings) {
     if (tag == "/size") return sizeStack_.empty() ? false : (sizeStack_.pop_back(), true);
     if (tag == "/color") return colorStack_.empty() ? false : (colorStack_.pop_back(), true);
     if (tag.starts_with("size=")) {
-      if (auto size = ParseSize(tag.substr(5))) return sizeStack_.push_back(*size), true;
-      return false;
+      // "+12" and "-4" are relative to the size in force; the result must stay a positive size.
+      std::string_view value = Unquote(tag.substr(5));
+      const char sign = value.empty() ? '\0' : value.front();
+      if (sign == '+' || sign == '-') value.remove_prefix(1);
+      const std::optional<float> amount = ParseSize(value);
+      if (!amount) return false;
+      const float current = sizeStack_.empty() ? baseSize : sizeStack_.back();
+      const float size = sign == '+' ? current + *amount : sign == '-' ? current - *amount : *amount;
+      if (size <= 0.f) return false;
+      return sizeStack_.push_back(size), true;
     }
     if (tag.starts_with("color=")) {
       const std::string_view value = Unquote(tag.substr(6));

@@ -181,6 +181,9 @@ TEST(TextGeneratorTest, RichTextTagsAreStrippedOnlyWhenTheyParse) {
       {"<color=nope>x</color>", U"<color=nope>x</color>"},
       {"</b>closing first", U"</b>closing first"},
       {"<size=0>zero</size>", U"<size=0>zero</size>"},
+      {"Air <size=+12>x2</size>", U"Air x2"},
+      {"<size=-100>gone</size>", U"<size=-100>gone</size>"},
+      {"<size=+>x</size>", U"<size=+>x</size>"},
       {"caf\xc3\xa9 \xff!", U"caf\u00e9 \uFFFD!"},
   };
   for (const Case& c : cases) EXPECT_EQ(TextGenerator::StripTags(c.in), c.out) << c.in;
@@ -211,6 +214,15 @@ class TextTest : public UITest {
   Bounds2 GlyphBounds() { return BoundsOf(Draw()); }
   Text* text = nullptr;
 };
+
+TEST_F(TextTest, ARelativeSizeTagGrowsItsRunFromTheSizeInForce) {
+  text->SetText("a<size=+24>b<size=-24>c</size></size>");
+  const DrawList2D& list = Draw();
+  ASSERT_EQ(list.vertices.size(), 3u * 4u);
+  const auto height = [&](std::size_t glyph) { return list.vertices[glyph * 4 + 1].position.y - list.vertices[glyph * 4].position.y; };
+  EXPECT_GT(height(1), height(0) * 1.5f) << "24 + 24 points";
+  EXPECT_NEAR(height(2), height(0), 0.5f) << "back to 24 points inside the larger run";
+}
 
 TEST_F(TextTest, ColourAndSizeTagsStyleTheirRun) {
   text->SetText("ab<color=#FF0000>cd</color><size=48>E</size>");
