@@ -41,6 +41,7 @@ struct VehicleBlueprint {
   std::string templateName;
   std::string configAsset;    // CarConfigSO
   std::string upgradesAsset;  // UpgradeResourceData
+  std::string engineSoundAsset;  // VehicleSoundTrackDataSO
   std::vector<BodyPart> parts;
   std::vector<WheelSpec> wheels;  // the first and the last are the vehicle's two ends
   engine::Vector3 centreOfMass{};

@@ -283,6 +283,9 @@ void BuildVehicle(GameObject& root, const VehicleBlueprint& bp) {
   car->speedCurve = engine::AnimationCurve(bp.speedCurve);
   car->impactSound = engine::AssetDatabase::LoadConfig<SoundPlayerSO>("sfx_impact");
   car->brakingSound = engine::AssetDatabase::LoadConfig<SoundPlayerSO>("sfx_braking");
+  if (!bp.engineSoundAsset.empty()) {
+    car->engineSoundData = engine::AssetDatabase::LoadConfig<VehicleSoundTrackDataSO>(bp.engineSoundAsset);
+  }
   auto* lean = root.AddComponent<InputController>();
   lean->config = config;
   lean->curve = engine::AnimationCurve(bp.leanCurve);

@@ -43,6 +43,7 @@ VehicleBlueprint Bike() {
   VehicleBlueprint bp;
   bp.templateName = std::string(BikeTemplate);
   bp.configAsset = "car_bike";
+  bp.engineSoundAsset = "engine_sound_bike";
   bp.upgradesAsset = "upgrades_bike";
   bp.parts = {
       Box("Frame", {0.26f, 0.32f, 1.15f}, {0.f, -0.02f, 0.f}, orange, true),
@@ -78,6 +79,7 @@ VehicleBlueprint Jeep() {
   VehicleBlueprint bp;
   bp.templateName = std::string(JeepTemplate);
   bp.configAsset = "car_jeep";
+  bp.engineSoundAsset = "engine_sound_jeep";
   bp.upgradesAsset = "upgrades_jeep";
   bp.parts = {
       Box("Chassis", {1.7f, 0.5f, 3.7f}, {0.f, -0.1f, 0.f}, green, true),
@@ -116,6 +118,7 @@ VehicleBlueprint Truck() {
   VehicleBlueprint bp;
   bp.templateName = std::string(TruckTemplate);
   bp.configAsset = "car_truck";
+  bp.engineSoundAsset = "engine_sound_truck";
   bp.upgradesAsset = "upgrades_truck";
   bp.parts = {
       Box("Cab", {2.0f, 0.72f, 1.6f}, {0.f, 0.26f, 1.8f}, yellow, true),
@@ -160,6 +163,7 @@ VehicleBlueprint Racer() {
   VehicleBlueprint bp;
   bp.templateName = std::string(RacerTemplate);
   bp.configAsset = "car_racer";
+  bp.engineSoundAsset = "engine_sound_racer";
   bp.upgradesAsset = "upgrades_racer";
   bp.parts = {
       Wedge("Body", {1.8f, 0.42f, 4.3f}, 0.24f, {0.f, -0.06f, 0.f}, blue, true),

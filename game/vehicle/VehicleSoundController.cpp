@@ -11,19 +11,6 @@
 #include "game/vehicle/carController.h"
 
 namespace crag {
-namespace {
-
-// A vehicle type may carry its own engine sound (an `engineSoundData` field); without one the default serves.
-template <class Car>
-const VehicleSoundTrackDataSO* OwnEngineSound(const Car& vehicle) {
-  if constexpr (requires { vehicle.engineSoundData.get(); }) {
-    return vehicle.engineSoundData.get();
-  } else {
-    return nullptr;
-  }
-}
-
-}  // namespace
 
 VehicleSoundController::VehicleSoundController(const VehicleSoundController& other)
     : engine::Behaviour(other),
@@ -98,7 +85,7 @@ void VehicleSoundController::UnsoloEngine() {
 
 const VehicleSoundTrackDataSO* VehicleSoundController::EngineSound() const {
   if (const carController* vehicle = car.get()) {
-    if (const VehicleSoundTrackDataSO* own = OwnEngineSound(*vehicle)) return own;
+    if (const VehicleSoundTrackDataSO* own = vehicle->engineSoundData.get()) return own;
   }
   return defaultEngineSound.get();
 }

@@ -23,6 +23,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/sound/SoundPlayerSO.h"
 #include "game/vehicle/CarConfigSO.h"
+#include "game/vehicle/VehicleSoundTrackDataSO.h"
 
 namespace engine {
 class ParticleSystem;
@@ -60,6 +61,7 @@ class carController : public engine::Behaviour {
   engine::AnimationCurve speedCurve = engine::AnimationCurve::Constant(0.f, 1.f, 1.f);
   bool airDrag = false;
   engine::Ref<SoundPlayerSO> impactSound, brakingSound, startGameSound;
+  engine::Ref<VehicleSoundTrackDataSO> engineSoundData;  // this vehicle's engine loop; none: the default sound
   float baseMaxSpeed = 0.f;
   float baseRPM = 0.f;
 

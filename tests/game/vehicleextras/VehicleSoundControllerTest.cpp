@@ -91,6 +91,17 @@ TEST_F(VehicleSoundControllerTest, ALoadedVehicleSetsTheEngineVolumeAndLoopsItsC
   EXPECT_TRUE(source->isPlaying());
 }
 
+TEST_F(VehicleSoundControllerTest, AVehicleWithItsOwnEngineSoundIsHeardWithIt) {
+  VehicleSoundTrackDataSO own;
+  own.clip = engine::AudioClip::Load("engine_high");
+  own.attenuation = -3.f;
+  car->engineSoundData = &own;
+  controller->HandleVehicleLoad(car);
+  EXPECT_FLOAT_EQ(Volume(engineMixer), -3.f);
+  EXPECT_EQ(source->clip(), own.clip);
+  car->engineSoundData = nullptr;
+}
+
 struct PitchCase {
   const char* name;
   float speedRatio;
