@@ -1,6 +1,7 @@
 #include "content/game/GameSceneRecipe.h"
 
 #include "content/boosters/RunExtras.h"
+#include "content/game/GameAudio.h"
 #include "content/game/GameCameraRig.h"
 #include "content/game/NamedClickRouter.h"
 #include "content/game/PlaceholderScreens.h"
@@ -10,9 +11,6 @@
 #include "content/parallax/ParallaxBackdrops.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/asset/AssetDatabase.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Collider.h"
@@ -126,6 +124,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   GameObject::Create("FuelController")->AddComponent<FuelController>();
   GameObject::Create("ThemeController")->AddComponent<ThemeController>();
   GameObject::Create("PlayerStats")->AddComponent<PlayerStats>();
+  BuildGameAudio();
 
   GameObject* progressObject = GameObject::Create("GameProgressController");
   progressObject->SetActive(false);
@@ -162,13 +161,6 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   flowObject->SetActive(true);
 
   GameObject::Create("NamedClickRouter")->AddComponent<NamedClickRouter>();
-
-  // Background music through the music mixer (its volume follows the settings slider); starts on activation.
-  auto* music = GameObject::Create("Music")->AddComponent<engine::AudioSource>();
-  const auto musicGroups = engine::AudioMixer::Load("MusicMixer")->FindMatchingGroups("Master");
-  if (!musicGroups.empty()) music->SetOutputAudioMixerGroup(musicGroups.front());
-  music->SetClip(engine::AudioClip::Load("music_menu"));
-  music->SetLoop(true);
 }
 
 }  // namespace crag

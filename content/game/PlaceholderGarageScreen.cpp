@@ -1,5 +1,6 @@
 #include "content/game/PlaceholderGarageScreen.h"
 
+#include "framework/audio/AudioController.h"
 #include "framework/saveload/CustomSaveParameters.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "game/flow/CragController.h"
@@ -8,6 +9,7 @@
 namespace crag {
 
 void PlaceholderGarageScreen::OnEnable() {
+  if (AudioController* audio = AudioController::Instance(); audio && music) audio->PlayMusic(music.get(), 1.f);
   engine::Text* text = summary.get();
   if (!text) return;
   const ThemeController* themes = ThemeController::Instance();

@@ -4,11 +4,16 @@
 // comes after the crash has been seen).
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "framework/sound/SoundPlayerSO.h"
 
 namespace crag {
 
 class PlaceholderInGameScreen : public engine::Behaviour {
  public:
+  engine::Ref<SoundPlayerSO> music;  // the run's music, faded in as the run starts
+
+  void OnEnable() override;
   void OnOutOfFuelClicked();
   void OnDriverDownClicked();
 };

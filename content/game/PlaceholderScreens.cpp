@@ -63,6 +63,7 @@ void BuildGarage(engine::GameObject& root) {
   engine::Transform* panel = MakeScreen(root, PlaceholderScreens::GarageTemplate, garageOrder);
   engine::Image* card = engine::UIFactory::CreatePanel("Card", panel, Hex("#F5F7FA"), {520.f, 300.f});
   auto* screen = root.AddComponent<PlaceholderGarageScreen>();
+  screen->music = engine::AssetDatabase::LoadConfig<SoundPlayerSO>("music_garage");
   engine::Text* title = engine::UIFactory::CreateText("Title", card->transform(), "GARAGE", 48, Hex("#263238"),
                                                       engine::TextAnchor::MiddleCenter, {480.f, 70.f});
   title->SetFontStyle(engine::FontStyle::Bold);
@@ -77,6 +78,7 @@ void BuildGarage(engine::GameObject& root) {
 void BuildInGame(engine::GameObject& root) {
   engine::Transform* panel = MakeScreen(root, PlaceholderScreens::InGameTemplate, inGameOrder);
   auto* screen = root.AddComponent<PlaceholderInGameScreen>();
+  screen->music = engine::AssetDatabase::LoadConfig<SoundPlayerSO>("music_run");
   engine::Image* bar = engine::UIFactory::CreatePanel("Bar", panel, Color(0.f, 0.f, 0.f, 0.55f), {560.f, 90.f});
   auto* barRect = bar->GetComponent<engine::RectTransform>();
   barRect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});

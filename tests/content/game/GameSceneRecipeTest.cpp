@@ -7,11 +7,13 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/anim/Animator.h"
+#include "engine/asset/AssetDatabase.h"
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UIPointerDriver.h"
+#include "framework/audio/AudioController.h"
 #include "framework/camera/CameraState.h"
 #include "framework/saveload/CustomSaveParameters.h"
 #include "framework/saveload/SaveLoadController.h"
@@ -106,6 +108,17 @@ TEST_F(GameSceneRecipeTest, AScriptedRunPressesTheButtonsByName) {
   EXPECT_EQ(Stored(CustomSaveParameters::FailCount), 2);
   EXPECT_EQ(CragController::Instance()->GetFailCause(), FailCause::DriverDown);
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GameSceneRecipeTest, TheGarageAndTheRunEachPlayTheirMusicThroughTheAudioController) {
+  AudioController* audio = AudioController::Instance();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->currentMusic(), engine::AssetDatabase::LoadConfig<SoundPlayerSO>("music_garage"));
+  ASSERT_TRUE(Tap("PlayButton"));
+  EXPECT_EQ(audio->currentMusic(), engine::AssetDatabase::LoadConfig<SoundPlayerSO>("music_run"));
+  Seconds(11.0);  // the 1 s fade runs on game time, and a first run starts with the tutorial's slow motion
+  EXPECT_TRUE(audio->currentMusic()->isPlaying());
+  EXPECT_FALSE(engine::AssetDatabase::LoadConfig<SoundPlayerSO>("music_garage")->isPlaying());
 }
 
 TEST_F(GameSceneRecipeTest, TheSessionIsReportedOnceWhenTheGameSceneWakes) {
