@@ -1,7 +1,6 @@
 #pragma once
-// Stand-in for the in-game screen until the run's HUD arrives. Until a vehicle can run dry or crash, its two
-// buttons end the run the way the vehicle will: out of fuel (the fail screen comes at once) or driver down (it
-// comes after the crash has been seen).
+// Stand-in for the in-game screen until the menus arrive: it holds nothing over the plain HUD and starts the run's
+// music as the run starts.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -11,11 +10,9 @@ namespace crag {
 
 class PlaceholderInGameScreen : public engine::Behaviour {
  public:
-  engine::Ref<SoundPlayerSO> music;  // the run's music, faded in as the run starts
+  engine::Ref<SoundPlayerSO> music;
 
   void OnEnable() override;
-  void OnOutOfFuelClicked();
-  void OnDriverDownClicked();
 };
 
 }  // namespace crag

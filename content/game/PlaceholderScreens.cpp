@@ -76,17 +76,9 @@ void BuildGarage(engine::GameObject& root) {
 }
 
 void BuildInGame(engine::GameObject& root) {
-  engine::Transform* panel = MakeScreen(root, PlaceholderScreens::InGameTemplate, inGameOrder);
+  MakeScreen(root, PlaceholderScreens::InGameTemplate, inGameOrder);
   auto* screen = root.AddComponent<PlaceholderInGameScreen>();
   screen->music = engine::AssetDatabase::LoadConfig<SoundPlayerSO>("music_run");
-  engine::Image* bar = engine::UIFactory::CreatePanel("Bar", panel, Color(0.f, 0.f, 0.f, 0.55f), {560.f, 90.f});
-  auto* barRect = bar->GetComponent<engine::RectTransform>();
-  barRect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
-  barRect->SetAnchoredPosition({0.f, 70.f});
-  Button("OutOfFuelButton", bar->transform(), "OUT OF FUEL", Hex("#FFC107"), {-135.f, 0.f}, screen,
-         &PlaceholderInGameScreen::OnOutOfFuelClicked);
-  Button("DriverDownButton", bar->transform(), "DRIVER DOWN", Hex("#E53935"), {135.f, 0.f}, screen,
-         &PlaceholderInGameScreen::OnDriverDownClicked);
 }
 
 void BuildFail(engine::GameObject& root) {

@@ -1,7 +1,7 @@
 #pragma once
 // The three top-level screens of a run as plain stand-ins (garage, in-game, fail), registered as screen templates
-// until the menus replace them. Buttons are named so scripted input can press them ("PlayButton",
-// "OutOfFuelButton", "DriverDownButton", "RetryButton", "GarageButton").
+// until the menus replace them. Buttons are named so scripted input can press them ("PlayButton", "RetryButton",
+// "GarageButton"); during a run the plain HUD is all there is.
 
 #include <string_view>
 

@@ -60,53 +60,63 @@ class GameSceneRecipeTest : public testing::EngineTest {
 };
 
 TEST_F(GameSceneRecipeTest, ARunStartsFromTheGarageAndEndsFromTheFailScreen) {
+  CragController* hub = CragController::Instance();
   EXPECT_TRUE(OnScreen("PlayButton"));
-  EXPECT_FALSE(OnScreen("OutOfFuelButton"));
   EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Start));
 
   ASSERT_TRUE(Tap("PlayButton"));
   EXPECT_FALSE(OnScreen("PlayButton"));
-  EXPECT_TRUE(CragController::Instance()->IsRunActive());
+  EXPECT_TRUE(hub->IsRunActive());
   EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Game));
 
-  ASSERT_TRUE(Tap("OutOfFuelButton"));
+  hub->FailGame(FailCause::OutOfFuel);
+  Frames(2);
   EXPECT_TRUE(OnScreen("RetryButton"));  // at once for an empty tank
   ASSERT_TRUE(Tap("RetryButton"));
   EXPECT_FALSE(OnScreen("RetryButton"));
-  EXPECT_TRUE(OnScreen("DriverDownButton"));
   EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 1);
 
-  ASSERT_TRUE(Tap("DriverDownButton"));
-  ASSERT_TRUE(Tap("OutOfFuelButton"));  // the run has failed already: ignored
-  EXPECT_FALSE(OnScreen("GarageButton"));
+  hub->FailGame(FailCause::DriverDown);
+  hub->FailGame(FailCause::OutOfFuel);  // the run has failed already: ignored
+  Frames(2);
+  EXPECT_FALSE(OnScreen("GarageButton"));  // the crash is seen first
   Seconds(2.6);
   ASSERT_TRUE(Tap("GarageButton"));
   EXPECT_TRUE(OnScreen("PlayButton"));
   EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Start));
-  Seconds(0.5);
-  EXPECT_FALSE(OnScreen("OutOfFuelButton"));
 
   EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 2);
   EXPECT_EQ(Stored(CragController::SessionPlayCountKey), 2);
   EXPECT_EQ(Stored(CustomSaveParameters::FailCount), 2);
-  EXPECT_FALSE(CragController::Instance()->IsRunActive());
+  EXPECT_FALSE(hub->IsRunActive());
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 
-// The scripted run of `crag --headless --input tests/content/game/run_flow.json`: two runs, the second failed
-// twice over (driver down, then an empty tank), counted once each.
+// The scripted run of `crag --headless --input tests/content/game/run_flow.json`: two runs from the buttons' names,
+// the first ending on an empty tank, the second failed twice over (driver down, then an empty tank), counted once
+// each.
 TEST_F(GameSceneRecipeTest, AScriptedRunPressesTheButtonsByName) {
   std::optional<engine::InputScript> script =
       engine::InputScript::Load(std::string(CRAG_SOURCE_DIR) + "/tests/content/game/run_flow.json");
   ASSERT_TRUE(script.has_value());
   engine::InputSystem& input = world().System<engine::InputSystem>();
   input.AddSource(&*script);
-  while (world().TimeData().unscaledTime < 11.0) Frames(1);
+  const auto runUntil = [&](double seconds) {
+    while (world().TimeData().unscaledTime < seconds) Frames(1);
+  };
+  CragController* hub = CragController::Instance();
+  runUntil(5.0);
+  hub->FailGame(FailCause::OutOfFuel);
+  runUntil(7.0);
+  hub->FailGame(FailCause::DriverDown);
+  runUntil(7.5);
+  hub->FailGame(FailCause::OutOfFuel);
+  runUntil(11.0);
   input.RemoveSource(&*script);
   EXPECT_TRUE(OnScreen("PlayButton"));
   EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 2);
   EXPECT_EQ(Stored(CustomSaveParameters::FailCount), 2);
-  EXPECT_EQ(CragController::Instance()->GetFailCause(), FailCause::DriverDown);
+  EXPECT_EQ(hub->GetFailCause(), FailCause::DriverDown);
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 
