@@ -18,12 +18,15 @@ using hud::Hex;
 
 constexpr Vector2 kLeftPedal{0.f, 0.f};
 constexpr Vector2 kRightPedal{1.f, 0.f};
-constexpr float kAbovePedal = hud::kMargin + hud::kPedalSize + 16.f;
+// The hints sit low between the pedals, each beside the pedal it speaks of, clear of the vehicle in the middle of
+// the screen: a lesson's first hint on the bottom row, its second above it.
+constexpr float kHintRow = hud::kMargin;
+constexpr float kSecondHintRow = hud::kMargin + 74.f;
 
-GameObject* Card(engine::Transform* parent, const char* name, const char* text, Vector2 anchor, float y, Color accent) {
+GameObject* Card(engine::Transform* parent, const char* name, const char* text, Vector2 pedal, float y, Color accent) {
   engine::Image* card = engine::UIFactory::CreatePanel(name, parent, hud::kPanel, {300.f, 64.f}, 16);
   card->SetRaycastTarget(false);
-  hud::Place(hud::RectOf(card), anchor, {anchor.x < 0.5f ? hud::kMargin : -hud::kMargin, y});
+  hud::Place(hud::RectOf(card), {0.5f, 0.f}, {pedal.x < 0.5f ? -155.f : 155.f, y});
   engine::Image* stripe = engine::UIFactory::CreatePanel("Accent", card->transform(), accent, {8.f, 48.f}, 4);
   stripe->SetRaycastTarget(false);
   hud::Place(hud::RectOf(stripe), {0.f, 0.5f}, {10.f, 0.f});
@@ -41,12 +44,16 @@ GameObject* Pointer(engine::Transform* parent, const char* name, Vector2 anchor,
   return ring->gameObject();
 }
 
-GameObject* HoldButton(engine::Transform* parent, const char* name, Vector2 anchor, Color color, GameObject* target) {
-  engine::Image* pad = engine::UIFactory::CreatePanel(name, parent, Color(color.r, color.g, color.b, 0.35f),
+// Covers its pedal while shown: the pedal's own label must not show through.
+GameObject* HoldButton(engine::Transform* parent, const char* name, Vector2 anchor, Color color, GameObject* target,
+                       std::vector<engine::KeyCode> keys) {
+  engine::Image* pad = engine::UIFactory::CreatePanel(name, parent, Color::Lerp(color, Color::black(), 0.15f),
                                                       {hud::kPedalSize, hud::kPedalSize}, 28);
   hud::Place(hud::RectOf(pad), anchor, {anchor.x < 0.5f ? hud::kMargin : -hud::kMargin, hud::kMargin});
   hud::Label("Text", pad->transform(), "HOLD", 26, Color::white(), {hud::kPedalSize, 40.f});
-  pad->gameObject()->AddComponent<TutorialHoldButton>()->target = target;
+  auto* button = pad->gameObject()->AddComponent<TutorialHoldButton>();
+  button->target = target;
+  button->keys = std::move(keys);
   return pad->gameObject();
 }
 
@@ -61,19 +68,21 @@ TutorialController* BuildTutorialHud(engine::Transform* hud, std::vector<engine:
   const Color brake = Hex("#E53935");
 
   auto* tutorial = root->AddComponent<TutorialController>();
-  tutorial->tutorialGasPanel = Card(t, "GasPanel", "GAS drives you forward", kRightPedal, kAbovePedal, gas);
-  tutorial->tutorialGasHoldPanel = Card(t, "GasHoldPanel", "Hold GAS to keep going", kRightPedal, kAbovePedal + 74.f, gas);
+  tutorial->tutorialGasPanel = Card(t, "GasPanel", "GAS drives you forward", kRightPedal, kHintRow, gas);
+  tutorial->tutorialGasHoldPanel = Card(t, "GasHoldPanel", "Hold GAS to keep going", kRightPedal, kSecondHintRow, gas);
   tutorial->tutorialGasRotatePanel =
-      Card(t, "GasRotatePanel", "In the air, GAS tips the nose down", kRightPedal, kAbovePedal + 74.f, gas);
-  tutorial->tutorialBrakePanel = Card(t, "BrakePanel", "BRAKE slows you and reverses", kLeftPedal, kAbovePedal, brake);
-  tutorial->tutorialBrakeHoldPanel = Card(t, "BrakeHoldPanel", "Hold BRAKE", kLeftPedal, kAbovePedal + 74.f, brake);
+      Card(t, "GasRotatePanel", "In the air, GAS tips the nose down", kRightPedal, kSecondHintRow, gas);
+  tutorial->tutorialBrakePanel = Card(t, "BrakePanel", "BRAKE slows you and reverses", kLeftPedal, kHintRow, brake);
+  tutorial->tutorialBrakeHoldPanel = Card(t, "BrakeHoldPanel", "Hold BRAKE", kLeftPedal, kSecondHintRow, brake);
   tutorial->tutorialBrakeRotatePanel =
-      Card(t, "BrakeRotatePanel", "In the air, BRAKE lifts the nose", kLeftPedal, kAbovePedal + 74.f, brake);
+      Card(t, "BrakeRotatePanel", "In the air, BRAKE lifts the nose", kLeftPedal, kSecondHintRow, brake);
   tutorial->tutorialGasRotatePointer = Pointer(t, "GasPointer", kRightPedal, gas);
   tutorial->tutorialBrakeRotatePointer = Pointer(t, "BrakePointer", kLeftPedal, brake);
-  tutorial->tutorialGasButton = HoldButton(t, "TutorialGasButton", kRightPedal, gas, tutorial->tutorialGasHoldPanel.get());
-  tutorial->tutorialBrakeButton =
-      HoldButton(t, "TutorialBrakeButton", kLeftPedal, brake, tutorial->tutorialBrakeRotatePanel.get());
+  tutorial->tutorialGasButton = HoldButton(t, "TutorialGasButton", kRightPedal, gas, tutorial->tutorialGasHoldPanel.get(),
+                                           {engine::KeyCode::RightArrow, engine::KeyCode::D});
+  tutorial->tutorialBrakeButton = HoldButton(t, "TutorialBrakeButton", kLeftPedal, brake,
+                                             tutorial->tutorialBrakeRotatePanel.get(),
+                                             {engine::KeyCode::LeftArrow, engine::KeyCode::A});
   for (auto* panel : {&tutorial->tutorialGasHoldPanel, &tutorial->tutorialGasRotatePanel, &tutorial->tutorialBrakeHoldPanel,
                       &tutorial->tutorialBrakeRotatePanel, &tutorial->tutorialGasRotatePointer,
                       &tutorial->tutorialBrakeRotatePointer}) {

@@ -2,6 +2,7 @@
 // tutorial on the HUD, the engine sound, each vehicle's bonuses and dirt, and the tutorial segment's zones. A fresh
 // install plays the tutorial.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "content/ContentRegistry.h"
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/time/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -125,6 +127,25 @@ TEST_F(RunExtrasSceneTest, AFreshInstallPlaysTheTutorialSegmentAndItsLessons) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
   EXPECT_FALSE(tutorial->gasInput() || tutorial->brakeInput() || tutorial->rotationPart());
   EXPECT_FALSE(CragController::Instance()->TutorialBool());
+}
+
+TEST_F(RunExtrasSceneTest, AKeyboardPlayerHoldingTheGasKeyIsNotLeftInSlowMotion) {
+  LoadGame();
+  TutorialController* tutorial = TutorialController::Instance();
+  ASSERT_TRUE(tutorial->IsRunning());
+  StartRun();
+  engine::InputSystem& input = world().System<engine::InputSystem>();
+  input.InjectKey(engine::KeyCode::RightArrow, true);
+  float fastest = 0.f;
+  int frames = 0;
+  while (!SaveLoadController::GetBool(CustomSaveParameters::TutorialFinished, false) && frames < 60 * 90) {
+    if (tutorial->tutorialGasButton->activeInHierarchy()) fastest = std::max(fastest, engine::Time::timeScale());
+    Frames(1);
+    ++frames;
+  }
+  input.InjectKey(engine::KeyCode::RightArrow, false);
+  EXPECT_FLOAT_EQ(fastest, 1.f) << "the held key works the gas lesson's button as soon as it shows";
+  EXPECT_TRUE(SaveLoadController::GetBool(CustomSaveParameters::TutorialFinished, false));
 }
 
 TEST_F(RunExtrasSceneTest, FromTheThirdRunTheBoostersWorkFromTheHudOverEachStagesBackdrop) {
