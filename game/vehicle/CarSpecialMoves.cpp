@@ -241,6 +241,9 @@ void CarSpecialMoves::HandleGameFail(FailCause cause) {
 engine::Routine CarSpecialMoves::CrashZoomRoutine() {
   while (true) {
     co_await engine::WaitForEndOfFrame{};
+    // A new run resets the camera: a wreck still on its way out must not pull it back in.
+    const CragController* hub = CragController::Instance();
+    if (!hub || !hub->IsRunFailed()) co_return;
     NorvaneCameraController* camera = NorvaneCameraController::Instance();
     if (!camera || camera->extraZoom < CrashZoom) co_return;
     const float t = engine::Mathf::Clamp01(GameTime::DeltaTime() * 0.5f);

@@ -1,7 +1,10 @@
-// ConfigurableJoint: locked axes, a hard linear limit under load, a soft limit's spring, and a drive.
+// ConfigurableJoint: locked axes, a hard linear limit under load, a soft limit's spring, a drive, and a sprung body
+// carried by a wheel that stands on the ground.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,67 @@ TEST_F(JointTest, DriveHoldsTheTargetAgainstTheLoadByItsStiffness) {
   Steps(100);
   EXPECT_LT(body->velocity().y, -0.5f * kG * 0.9f * 1.f) << "falls at about half of g";
 }
+
+// A body on a sprung wheel that stands on the ground: the ground carries the wheel, so the spring carries only the
+// body and sinks by its weight over the stiffness, whatever the damper.
+struct SprungLoadCase {
+  const char* name;
+  float bodyMass;
+  float spring;  // drive stiffness (0: none)
+  float damper;
+  float limit;   // > 0: y is limited there and a limit spring of `limitSpring` holds it beyond
+  float limitSpring;
+  float expected;  // y of the wheel below the body's rest point, m
+};
+
+class SprungLoadTest : public PhysicsTest, public ::testing::WithParamInterface<SprungLoadCase> {};
+
+TEST_P(SprungLoadTest, SettlesAtTheStaticDeflection) {
+  const SprungLoadCase c = GetParam();
+  using engine::RigidbodyConstraints;
+  StaticBox("ground", {0.f, -0.5f, 0.f}, {10.f, 1.f, 10.f});
+  engine::Rigidbody* body = BoxBody("body", {0.f, 1.2f, 0.f}, {1.f, 0.4f, 1.f}, c.bodyMass);
+  body->SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ |
+                       RigidbodyConstraints::FreezeRotation);
+  engine::Rigidbody* wheel = SphereBody("wheel", {0.f, 0.4f, 0.f}, 0.4f, 25.f);
+  wheel->SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ |
+                        RigidbodyConstraints::FreezeRotation);
+  auto* joint = wheel->gameObject()->AddComponent<ConfigurableJoint>();
+  joint->SetConnectedBody(body);
+  joint->SetXMotion(ConfigurableJointMotion::Locked);
+  joint->SetZMotion(ConfigurableJointMotion::Locked);
+  joint->SetAngularXMotion(ConfigurableJointMotion::Locked);
+  joint->SetAngularYMotion(ConfigurableJointMotion::Locked);
+  joint->SetAngularZMotion(ConfigurableJointMotion::Locked);
+  if (c.limit > 0.f) {
+    joint->SetYMotion(ConfigurableJointMotion::Limited);
+    joint->SetLinearLimit({c.limit, 0.f, 0.f});
+    joint->SetLinearLimitSpring({c.limitSpring, c.damper});
+  } else {
+    joint->SetYMotion(ConfigurableJointMotion::Free);
+  }
+  if (c.spring > 0.f) joint->SetYDrive({c.spring, c.damper, std::numeric_limits<float>::max()});
+
+  Steps(400);
+  EXPECT_NEAR(joint->CurrentPosition().y, c.expected, 0.01f * c.expected) << "the wheel sits this far up the body";
+  EXPECT_NEAR(wheel->transform()->position().y, 0.4f, 0.01f) << "on the ground";
+  float fastest = 0.f;
+  for (int i = 0; i < 50; ++i) {
+    Steps(1);
+    fastest = std::max({fastest, body->velocity().magnitude(), wheel->velocity().magnitude()});
+  }
+  EXPECT_LT(fastest, 1e-3f) << "at rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joint, SprungLoadTest,
+    ::testing::Values(SprungLoadCase{"LightDamper", 300.f, 30000.f, 300.f, 0.f, 0.f, 300.f * kG / 30000.f},
+                      SprungLoadCase{"HalfCritical", 300.f, 30000.f, 3000.f, 0.f, 0.f, 300.f * kG / 30000.f},
+                      SprungLoadCase{"Overdamped", 300.f, 30000.f, 9000.f, 0.f, 0.f, 300.f * kG / 30000.f},
+                      SprungLoadCase{"HeavyBody", 1000.f, 30000.f, 5000.f, 0.f, 0.f, 1000.f * kG / 30000.f},
+                      SprungLoadCase{"OnTheLimitSpring", 300.f, 0.f, 4000.f, 0.05f, 60000.f,
+                                     0.05f + 300.f * kG / 60000.f}),
+    [](const ::testing::TestParamInfo<SprungLoadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(JointTest, ConnectsTwoBodiesAndCopiesKeepTheirOwnPartner) {
   // A template: a hub and a wheel on a locked joint 1 m below it; two copies must not share anything.

@@ -2,6 +2,9 @@
 
 #include "tests/game/run/RunFixture.h"
 
+#include "engine/asset/AssetDatabase.h"
+#include "framework/camera/CameraConfigSO.h"
+#include "framework/camera/NorvaneCameraController.h"
 #include "game/flow/GameTime.h"
 
 namespace crag::testing {
@@ -117,6 +120,21 @@ TEST_F(RunEndTest, OnlyDriverDownBrakesTheVehicle) {
     EXPECT_FLOAT_EQ(body->drag(), c.drag);
     EXPECT_TRUE(car->controlsLocked);
   }
+}
+
+TEST_F(RunEndTest, TheCrashZoomEndsWithTheFailedRun) {
+  engine::GameObject* cameraObject = world().CreateGameObject("GameCamera");
+  cameraObject->SetActive(false);
+  auto* camera = cameraObject->AddComponent<NorvaneCameraController>();
+  camera->config = engine::AssetDatabase::LoadConfig<CameraConfigSO>("camera_config");
+  cameraObject->SetActive(true);
+  hub->FailGame(FailCause::DriverDown);
+  Seconds(1.0);
+  EXPECT_LT(camera->extraZoom, 1.f) << "the camera closes in on the crash";
+  hub->StartGame();
+  camera->extraZoom = 1.f;  // what the camera's own start of a run does
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(camera->extraZoom, 1.f);
 }
 
 TEST_F(RunEndTest, MakeCarReadyRunsOncePerVehicleLife) {
