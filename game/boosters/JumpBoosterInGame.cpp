@@ -16,23 +16,12 @@
 namespace crag {
 
 JumpBoosterInGame::JumpBoosterInGame(const JumpBoosterInGame& other)
-    : NorvaneResource(other),
+    : BoosterButtonBase(other),
       amountText(other.amountText),
       configSo(other.configSo),
       jumpAnimation(other.jumpAnimation),
       fillImage(other.fillImage),
       boosterObject(other.boosterObject) {}
-
-engine::Button* JumpBoosterInGame::ButtonOf() const { return GetComponent<engine::Button>(); }
-
-void JumpBoosterInGame::SetClickable(bool clickable) const {
-  if (engine::Button* button = ButtonOf()) button->SetInteractable(clickable);
-}
-
-bool JumpBoosterInGame::IsClickable() const {
-  const engine::Button* button = ButtonOf();
-  return button && button->interactable();
-}
 
 void JumpBoosterInGame::ShowLock(bool shown) const {
   if (engine::Image* fill = fillImage.get()) fill->gameObject()->SetActive(shown);
@@ -44,7 +33,7 @@ void JumpBoosterInGame::OnEnable() {
     config = asset->resourceData;
     asset->data.Register();
   }
-  NorvaneResource::OnEnable();
+  BoosterButtonBase::OnEnable();
   RefreshBoosterButton();
   VehicleLoader* loader = VehicleLoader::Instance();
   car = loader ? loader->LoadedVehicle() : nullptr;
@@ -65,23 +54,13 @@ void JumpBoosterInGame::OnEnable() {
 
 void JumpBoosterInGame::OnDisable() {
   listeners.Clear();
-  NorvaneResource::OnDisable();
+  BoosterButtonBase::OnDisable();
   if (JumpBoosterConfigSO* asset = configSo.get()) asset->data.Unregister();
 }
 
 void JumpBoosterInGame::ResourceUpdateOperations(int /*total*/) { RefreshBoosterButton(); }
 
-void JumpBoosterInGame::RefreshBoosterButton() {
-  if (SaveLoadController::GetInt("Play_Count", 0) < FirstOfferedPlay) {
-    SetClickable(false);
-    if (engine::GameObject* visuals = boosterObject.get()) visuals->SetActive(false);
-    return;
-  }
-  if (engine::GameObject* visuals = boosterObject.get()) visuals->SetActive(true);
-  const int count = GetResource();
-  if (engine::Text* text = amountText.get()) text->SetText(std::to_string(count));
-  SetClickable(count > 0);
-}
+void JumpBoosterInGame::RefreshBoosterButton() { ShowOfferedCount(amountText.get(), boosterObject.get()); }
 
 void JumpBoosterInGame::ConsumeBooster() {
   UpdateResource(-1);

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/resources/NorvaneResource.h"
+#include "game/boosters/BoosterButtonBase.h"
 #include "game/boosters/JumpBoosterConfigSO.h"
 #include "game/flow/FailCause.h"
 
@@ -23,10 +23,8 @@ namespace crag {
 
 class carController;
 
-class JumpBoosterInGame : public NorvaneResource {
+class JumpBoosterInGame : public BoosterButtonBase {
  public:
-  static constexpr int FirstOfferedPlay = 2;
-
   JumpBoosterInGame() = default;
   // Designer fields only: the copy binds to its own vehicle and listeners when enabled.
   JumpBoosterInGame(const JumpBoosterInGame& other);
@@ -54,8 +52,6 @@ class JumpBoosterInGame : public NorvaneResource {
   void HandleGameRestart();
   void HandleGameFail(FailCause cause);
 
-  [[nodiscard]] bool IsClickable() const;
-
   void OnEnable() override;
   void FixedUpdate() override;
   void OnDisable() override;
@@ -65,8 +61,6 @@ class JumpBoosterInGame : public NorvaneResource {
   void OnPurchaseTypeResourceChanged() override {}
 
  private:
-  [[nodiscard]] engine::Button* ButtonOf() const;
-  void SetClickable(bool clickable) const;
   void ShowLock(bool shown) const;
 
   bool leftGround = false;

@@ -19,24 +19,13 @@
 namespace crag {
 
 NitroBoosterInGame::NitroBoosterInGame(const NitroBoosterInGame& other)
-    : NorvaneResource(other),
+    : BoosterButtonBase(other),
       _amountText(other._amountText),
       configSO(other.configSO),
       nitroAnimation(other.nitroAnimation),
       fillImage(other.fillImage),
       loopingSound(other.loopingSound),
       boosterObject(other.boosterObject) {}
-
-engine::Button* NitroBoosterInGame::ButtonOf() const { return GetComponent<engine::Button>(); }
-
-void NitroBoosterInGame::SetClickable(bool clickable) const {
-  if (engine::Button* button = ButtonOf()) button->SetInteractable(clickable);
-}
-
-bool NitroBoosterInGame::IsClickable() const {
-  const engine::Button* button = ButtonOf();
-  return button && button->interactable();
-}
 
 void NitroBoosterInGame::ShowBoost(bool shown) const {
   if (engine::Image* fill = fillImage.get()) fill->gameObject()->SetActive(shown);
@@ -48,7 +37,7 @@ void NitroBoosterInGame::OnEnable() {
     config = asset->resourceData;
     asset->data.Register();
   }
-  NorvaneResource::OnEnable();
+  BoosterButtonBase::OnEnable();
   RefreshBoosterButton();
   if (VehicleLoader* loader = VehicleLoader::Instance()) {
     car = loader->LoadedVehicle();
@@ -68,23 +57,14 @@ void NitroBoosterInGame::OnDisable() {
   // The routine dies with the disable; end the boost here so the vehicle gets its own values back.
   StopBoosterEffect();
   listeners.Clear();
-  NorvaneResource::OnDisable();
+  BoosterButtonBase::OnDisable();
   if (NitroBoosterConfigSO* asset = configSO.get()) asset->data.Unregister();
 }
 
 void NitroBoosterInGame::ResourceUpdateOperations(int /*total*/) { RefreshBoosterButton(); }
 
 void NitroBoosterInGame::RefreshBoosterButton() {
-  if (SaveLoadController::GetInt("Play_Count", 0) < FirstOfferedPlay) {
-    SetClickable(false);
-    if (engine::GameObject* visuals = boosterObject.get()) visuals->SetActive(false);
-    return;
-  }
-  if (engine::GameObject* visuals = boosterObject.get()) visuals->SetActive(true);
-  const int count = GetResource();
-  if (engine::Text* text = _amountText.get()) text->SetText(std::to_string(count));
-  SetClickable(count > 0);
-  if (count <= 0) engine::Log::Info("Nitro is Disabled");
+  if (ShowOfferedCount(_amountText.get(), boosterObject.get()) && GetResource() <= 0) engine::Log::Info("Nitro is Disabled");
 }
 
 void NitroBoosterInGame::ConsumeBooster() {

@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioBehaviourPlayer.h"
-#include "framework/resources/NorvaneResource.h"
+#include "game/boosters/BoosterButtonBase.h"
 #include "game/boosters/NitroBoosterConfigSO.h"
 #include "game/flow/FailCause.h"
 
@@ -31,9 +31,8 @@ namespace crag {
 class carController;
 class CarStatsVO;
 
-class NitroBoosterInGame : public NorvaneResource {
+class NitroBoosterInGame : public BoosterButtonBase {
  public:
-  static constexpr int FirstOfferedPlay = 2;
   static constexpr float BoostZoom = 1.2f;
 
   NitroBoosterInGame() = default;
@@ -65,8 +64,6 @@ class NitroBoosterInGame : public NorvaneResource {
   void HandleGameFail(FailCause cause);
   void HandleGameEnd();
 
-  [[nodiscard]] bool IsClickable() const;
-
   void OnEnable() override;
   void OnDisable() override;
 
@@ -80,8 +77,6 @@ class NitroBoosterInGame : public NorvaneResource {
   void FinishNitro();
   void StopBoostRoutine();
   void StopLoopingSound() const;
-  [[nodiscard]] engine::Button* ButtonOf() const;
-  void SetClickable(bool clickable) const;
   void ShowBoost(bool shown) const;
 
   engine::RoutineHandle boostRoutine;

@@ -14,18 +14,7 @@
 namespace crag {
 
 SkipBoosterInGame::SkipBoosterInGame(const SkipBoosterInGame& other)
-    : NorvaneResource(other), _amountText(other._amountText), configSO(other.configSO), animationObject(other.animationObject) {}
-
-engine::Button* SkipBoosterInGame::ButtonOf() const { return GetComponent<engine::Button>(); }
-
-void SkipBoosterInGame::SetClickable(bool clickable) const {
-  if (engine::Button* button = ButtonOf()) button->SetInteractable(clickable);
-}
-
-bool SkipBoosterInGame::IsClickable() const {
-  const engine::Button* button = ButtonOf();
-  return button && button->interactable();
-}
+    : BoosterButtonBase(other), _amountText(other._amountText), configSO(other.configSO), animationObject(other.animationObject) {}
 
 void SkipBoosterInGame::OnEnable() {
   instance = this;
@@ -33,7 +22,7 @@ void SkipBoosterInGame::OnEnable() {
     config = asset->resourceData;
     asset->data.Register();
   }
-  NorvaneResource::OnEnable();
+  BoosterButtonBase::OnEnable();
   offered = false;
   RefreshBoosterButton();
   SetClickable(false);
@@ -50,7 +39,7 @@ void SkipBoosterInGame::OnEnable() {
 void SkipBoosterInGame::OnDisable() {
   listeners.Clear();
   StopBoosterEffect();
-  NorvaneResource::OnDisable();
+  BoosterButtonBase::OnDisable();
   if (SkipBoosterConfigSO* asset = configSO.get()) asset->data.Unregister();
   if (instance.get() == this) instance = nullptr;
 }
@@ -62,11 +51,7 @@ void SkipBoosterInGame::SetBoosterData() {
 
 void SkipBoosterInGame::ResourceUpdateOperations(int /*total*/) { RefreshBoosterButton(); }
 
-void SkipBoosterInGame::RefreshBoosterButton() {
-  const int count = GetResource();
-  if (engine::Text* text = _amountText.get()) text->SetText(std::to_string(count));
-  SetClickable(offered && count > 0);
-}
+void SkipBoosterInGame::RefreshBoosterButton() { ShowCount(_amountText.get(), offered); }
 
 void SkipBoosterInGame::ConsumeBooster() {
   UpdateResource(-1);

@@ -15,14 +15,14 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/resources/NorvaneResource.h"
+#include "game/boosters/BoosterButtonBase.h"
 #include "game/boosters/SkipBoosterConfigSO.h"
 
 namespace crag {
 
 class carController;
 
-class SkipBoosterInGame : public NorvaneResource {
+class SkipBoosterInGame : public BoosterButtonBase {
  public:
   SkipBoosterInGame() = default;
   // Designer fields only: the copy binds to its own vehicle and listeners when enabled.
@@ -51,8 +51,6 @@ class SkipBoosterInGame : public NorvaneResource {
   void StopBoosterEffect();
 
   [[nodiscard]] bool IsOffered() const { return offered; }
-  [[nodiscard]] bool IsClickable() const;
-
   void OnEnable() override;
   void OnDisable() override;
 
@@ -61,8 +59,6 @@ class SkipBoosterInGame : public NorvaneResource {
   void OnPurchaseTypeResourceChanged() override {}
 
  private:
-  [[nodiscard]] engine::Button* ButtonOf() const;
-  void SetClickable(bool clickable) const;
 
   static inline engine::Ref<SkipBoosterInGame> instance;
 
