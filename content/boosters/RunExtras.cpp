@@ -27,13 +27,17 @@ namespace {
 MultiplierTextAnimator* BuildBonusTexts(engine::Transform* hud) {
   engine::GameObject* root = engine::UIFactory::CreateRect("BonusTexts", hud, {480.f, 100.f})->gameObject();
   root->SetActive(false);
-  hud::Place(engine::RectTransform::Of(root), {0.5f, 1.f}, {0.f, -84.f});
+  hud::Place(engine::RectTransform::Of(root), {0.5f, 1.f}, {0.f, -130.f});
   engine::Text* airTime = hud::Label("AirTimeText", root->transform(), "", 28, hud::Hex("#FFC107"), {480.f, 44.f});
   hud::Place(hud::RectOf(airTime), {0.5f, 1.f}, {0.f, 0.f});
   engine::Text* flip = hud::Label("FlipText", root->transform(), "", 28, engine::Color::white(), {480.f, 44.f});
-  hud::Place(hud::RectOf(flip), {0.5f, 1.f}, {0.f, -48.f});
-  airTime->gameObject()->SetActive(false);
-  flip->gameObject()->SetActive(false);
+  hud::Place(hud::RectOf(flip), {0.5f, 1.f}, {0.f, -56.f});
+  // One line each, its label enlarged by a size tag: never cut to fit the box.
+  for (engine::Text* text : {airTime, flip}) {
+    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    text->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
+    text->gameObject()->SetActive(false);
+  }
 
   auto* texts = root->AddComponent<MultiplierTextAnimator>();
   texts->airTimeText = airTime;

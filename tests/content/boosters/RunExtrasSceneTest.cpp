@@ -20,7 +20,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/ui/UIPointerDriver.h"
+#include "engine/ui/UISystem.h"
 #include "framework/saveload/CustomSaveParameters.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "game/boosters/JumpBoosterInGame.h"
@@ -30,6 +33,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/vehicle/AirTimeFlipBonus.h"
+#include "game/vehicle/MultiplierTextAnimator.h"
 #include "game/vehicle/SkidMarks.h"
 #include "game/vehicle/VehicleLoader.h"
 #include "game/vehicle/VehicleSoundController.h"
@@ -146,6 +150,25 @@ TEST_F(RunExtrasSceneTest, AKeyboardPlayerHoldingTheGasKeyIsNotLeftInSlowMotion)
   input.InjectKey(engine::KeyCode::RightArrow, false);
   EXPECT_FLOAT_EQ(fastest, 1.f) << "the held key works the gas lesson's button as soon as it shows";
   EXPECT_TRUE(SaveLoadController::GetBool(CustomSaveParameters::TutorialFinished, false));
+}
+
+TEST_F(RunExtrasSceneTest, ABonusTextIsDrawnWholeWithItsEnlargedLabel) {
+  SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 2);
+  LoadGame();
+  StartRun();
+  const auto drawnVertices = [&] {
+    engine::DrawList2D list;
+    world().System<engine::UISystem>().FillOverlay(list, engine::Screen::width(), engine::Screen::height());
+    return list.vertices.size();
+  };
+  const std::size_t before = drawnVertices();
+  auto* texts = engine::FindObjectOfType<MultiplierTextAnimator>();
+  ASSERT_NE(texts, nullptr);
+  texts->PlayAirTimeMultiplierAnimation(1, 1.f);
+  Frames(1);
+  const std::string shown = texts->airTimeText->text();
+  const std::size_t glyphs = engine::TextGenerator::StripTags(shown).size();
+  EXPECT_GE(drawnVertices(), before + 4 * (glyphs - 2)) << shown;  // every glyph but the spaces, outline aside
 }
 
 TEST_F(RunExtrasSceneTest, FromTheThirdRunTheBoostersWorkFromTheHudOverEachStagesBackdrop) {
