@@ -7,9 +7,10 @@
 // Each linear and angular axis is Locked, Limited or Free: limited linear axes share linearLimit (±limit),
 // angular x uses low/highAngularXLimit, y and z ±angularY/ZLimit (degrees; angular limits are hard). A linear
 // limit with linearLimitSpring.spring > 0 is soft: beyond it a spring and damper push the body back, inside it
-// nothing acts. x/y/z drives pull the position towards targetPosition; springs and dampers are integrated
-// implicitly, so stiff ones stay stable, and each drive is capped at its maximum force. Angular drives and
-// break forces are not modelled.
+// nothing acts. x/y/z drives pull the position towards targetPosition, each capped at its maximum force. Springs
+// and dampers are implicit rows of the physics solver, solved together with the contacts: stiff ones stay stable,
+// and a body resting on a sprung wheel that stands on the ground sinks by its load over the stiffness, whatever
+// the damper. Angular drives and break forces are not modelled.
 //
 // The connected anchor and the rest orientation are taken once (with autoConfigureConnectedAnchor) and kept in
 // both bodies' local spaces, so a later change of centre of mass does not move the joint's rest point.

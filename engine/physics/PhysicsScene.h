@@ -129,8 +129,6 @@ class PhysicsScene {
   void BuildJoint(JointState& joint);
   void DestroyConstraint(JointState& joint);
   void UpdateJointLimits(JointState& joint, float dt, bool applyForces = true);
-  void ApplyJointForce(JointState& joint, const btVector3& axis, float force, float dt);
-  [[nodiscard]] btVector3 PredictedPointVelocity(const BodyState* body, const btVector3& point, float dt) const;
   void IntegrateBody(BodyState& body, float dt);
   void WriteBack();
   void FollowBody(BodyState& body);

@@ -185,6 +185,11 @@ void PhysicsScene::ApplySettings(BodyState& b) {
 // ---- joints -----------------------------------------------------------------------------------------------------
 
 void PhysicsScene::DestroyConstraint(JointState& j) {
+  for (std::unique_ptr<JointSpringRow>& spring : j.springs) {
+    if (!spring) continue;
+    dynamics_->removeConstraint(spring.get());
+    spring.reset();
+  }
   if (j.constraint) {
     dynamics_->removeConstraint(j.constraint.get());
     j.constraint.reset();

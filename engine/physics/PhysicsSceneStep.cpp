@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -169,70 +170,47 @@ void PhysicsScene::IntegrateBody(BodyState& b, float dt) {
   b.preStepVelocity = v;
 }
 
-namespace {
-
-// Inverse mass a joint axis sees at `point` of `body` (∞ mass for the fixed world body).
-btScalar InverseMassAlong(const btRigidBody& body, const btVector3& point, const btVector3& axis) {
-  if (body.getInvMass() == 0.f) return 0.f;
-  const btVector3 lever = (point - body.getCenterOfMassPosition()).cross(axis) * body.getAngularFactor();
-  const btVector3 linear = axis * body.getLinearFactor();
-  return body.getInvMass() * linear.length2() + lever.dot(body.getInvInertiaTensorWorld() * lever);
-}
-
-}  // namespace
-
-btVector3 PhysicsScene::PredictedPointVelocity(const BodyState* b, const btVector3& point, float dt) const {
-  if (!b || b->rb->isKinematic()) {
-    return b ? b->body->getVelocityInLocalPoint(point - b->body->getCenterOfMassPosition()) : btVector3(0, 0, 0);
-  }
-  const btRigidBody& body = *b->body;
-  btVector3 v = body.getLinearVelocity() + b->linearImpulse * body.getInvMass() + b->linearDeltaV;
-  if (b->rb->useGravity()) v += ToBt(gravity) * dt;
-  const btVector3 w = (body.getAngularVelocity() + body.getInvInertiaTensorWorld() * b->angularImpulse + b->angularDeltaV) *
-                      body.getAngularFactor();
-  return v * body.getLinearFactor() + w.cross(point - body.getCenterOfMassPosition());
-}
-
-void PhysicsScene::ApplyJointForce(JointState& j, const btVector3& axis, float force, float dt) {
-  if (force == 0.f) return;
-  // The constraint's first frame is the connected body's, its second this body's.
-  const btVector3 impulse = axis * (force * dt);
-  BodyState& own = *j.a;
-  own.linearImpulse += impulse;
-  own.angularImpulse += (j.constraint->getCalculatedTransformB().getOrigin() - own.body->getCenterOfMassPosition()).cross(impulse);
-  own.hasInput = true;
-  if (BodyState* connected = j.b) {
-    connected->linearImpulse -= impulse;
-    connected->angularImpulse -=
-        (j.constraint->getCalculatedTransformA().getOrigin() - connected->body->getCenterOfMassPosition()).cross(impulse);
-    connected->hasInput = true;
-  }
-}
-
 void PhysicsScene::UpdateJointLimits(JointState& j, float dt, bool applyForces) {
   btGeneric6DofSpring2Constraint& c = *j.constraint;
   const ConfigurableJoint& joint = *j.joint;
   c.calculateTransforms();
   // Frames: A is the connected body's (or the world's), B this body's; positions read this anchor from the other.
-  const btRigidBody& own = *j.a->body;
-  const btRigidBody& other = j.b ? *j.b->body : btTypedConstraint::getFixedBody();
   const btVector3 anchorOwn = c.getCalculatedTransformB().getOrigin();
   const btVector3 anchorOther = c.getCalculatedTransformA().getOrigin();
-  // The axis velocity this step would end with without the joint's own springs (gravity and pushes included).
-  const btVector3 relativeVelocity = PredictedPointVelocity(j.a, anchorOwn, dt) - PredictedPointVelocity(j.b, anchorOther, dt);
   const float limit = std::max(0.f, joint.linearLimit_.limit);
   const SoftJointLimitSpring soft = joint.linearLimitSpring_;
+  // Spring row `slot`, made when the joint is built for every axis that may need one (so steps allocate
+  // nothing), or on first use after a change of motion.
+  auto row = [&](int slot) -> JointSpringRow& {
+    std::unique_ptr<JointSpringRow>& made = j.springs[static_cast<std::size_t>(slot)];
+    if (!made) {
+      made = std::make_unique<JointSpringRow>(*j.a->body, j.b ? *j.b->body : btTypedConstraint::getFixedBody());
+      dynamics_->addConstraint(made.get(), false);  // collisions between the two stay the joint's call
+    }
+    return *made;
+  };
+  if (!applyForces) {
+    for (int i = 0; i < 3; ++i) {
+      if (joint.motion_[i] == ConfigurableJointMotion::Locked) continue;
+      row(i);
+      if (joint.motion_[i] == ConfigurableJointMotion::Limited) row(3 + i);
+    }
+  }
+  auto spring = [&](int slot, const btVector3& axis, float position, const JointSpringRow::Spring& settings) {
+    row(slot).Arm(axis, anchorOwn, anchorOther, position, settings, dt);
+    // A sprung body stays awake, so a change of target or load is felt at once.
+    j.a->body->activate();
+    if (j.b) j.b->body->activate();
+  };
+  auto idle = [&](int slot) {
+    if (JointSpringRow* existing = j.springs[static_cast<std::size_t>(slot)].get()) existing->Disarm();
+  };
+  constexpr float kUnbounded = std::numeric_limits<float>::max();
   for (int i = 0; i < 3; ++i) {
     const float position = c.getRelativePivotPosition(i);
     const btVector3 axis = c.getCalculatedTransformA().getBasis().getColumn(i);
-    const float velocity = relativeVelocity.dot(axis);
-    const float inverseMass = InverseMassAlong(own, anchorOwn, axis) + InverseMassAlong(other, anchorOther, axis);
-    // Springs and dampers are integrated implicitly against the mass the axis moves, so any stiffness is stable:
-    //   F = (k·(x* − x) − (k·dt + d)·v + d·v*) / (1 + (k·dt + d)·dt / m),  v: the axis velocity without F
-    auto implicitForce = [&](float k, float d, float target, float targetVelocity) {
-      return (k * (target - position) - (k * dt + d) * velocity + d * targetVelocity) / (1.f + (k * dt + d) * dt * inverseMass);
-    };
     c.enableMotor(i, false);
+    bool softLimit = false;
     switch (joint.motion_[i]) {
       case ConfigurableJointMotion::Locked:
         c.setLimit(i, 0.f, 0.f);
@@ -243,10 +221,12 @@ void PhysicsScene::UpdateJointLimits(JointState& j, float dt, bool applyForces) 
       case ConfigurableJointMotion::Limited:
         if (soft.spring > 0.f) {
           c.setLimit(i, 1.f, 0.f);  // the spring alone holds it, and only beyond the limit (pushing, never pulling)
-          if (position > limit) {
-            if (applyForces) ApplyJointForce(j, axis, std::min(0.f, implicitForce(soft.spring, soft.damper, limit, 0.f)), dt);
-          } else if (position < -limit) {
-            if (applyForces) ApplyJointForce(j, axis, std::max(0.f, implicitForce(soft.spring, soft.damper, -limit, 0.f)), dt);
+          if (applyForces && (position > limit || position < -limit)) {
+            const bool above = position > limit;
+            spring(3 + i, axis, position,
+                   {soft.spring, std::max(0.f, soft.damper), above ? limit : -limit, 0.f, above ? -kUnbounded : 0.f,
+                    above ? 0.f : kUnbounded});
+            softLimit = true;
           }
         } else {
           const bool inside = position > -limit && position < limit;
@@ -256,13 +236,15 @@ void PhysicsScene::UpdateJointLimits(JointState& j, float dt, bool applyForces) 
         }
         break;
     }
+    if (applyForces && !softLimit) idle(3 + i);
     const JointDrive& drive = joint.drive_[i];
     const float k = std::max(0.f, drive.positionSpring);
     const float d = std::max(0.f, drive.positionDamper);
     if (applyForces && (k > 0.f || d > 0.f) && joint.motion_[i] != ConfigurableJointMotion::Locked) {
-      const float cap = std::max(0.f, drive.maximumForce);
-      const float force = std::clamp(implicitForce(k, d, joint.targetPosition_[i], joint.targetVelocity_[i]), -cap, cap);
-      ApplyJointForce(j, axis, force, dt);
+      const float cap = std::max(0.f, drive.maximumForce) * dt;
+      spring(i, axis, position, {k, d, joint.targetPosition_[i], joint.targetVelocity_[i], -cap, cap});
+    } else if (applyForces) {
+      idle(i);
     }
   }
   for (int i = 0; i < 3; ++i) {

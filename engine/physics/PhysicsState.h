@@ -3,6 +3,7 @@
 // (user pointer) at a PhysicsObject; every shape made for one collider points at that collider's ColliderState
 // (compound shapes and shared mesh trees point at nothing).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/JointSpringRow.h"
 
 namespace engine {
 class Collider;
@@ -110,6 +112,9 @@ struct BodyState {
 struct JointState {
   ConfigurableJoint* joint = nullptr;
   std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+  // Springs solved with the contacts: the x, y, z drives, then the soft linear limits along x, y, z (made when
+  // the joint is built, for the axes that can move).
+  std::array<std::unique_ptr<JointSpringRow>, 6> springs;
   BodyState* a = nullptr;
   BodyState* b = nullptr;               // null: the world
   btTransform frameA = btTransform::getIdentity();  // joint frame in A's transform frame

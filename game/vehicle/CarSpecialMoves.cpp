@@ -30,6 +30,8 @@ using engine::Vector3;
 
 namespace {
 
+constexpr float JumpPitchKick = 0.4f;  // rad/s
+
 engine::Rigidbody* BodyOf(const carController& car) {
   if (engine::Rigidbody* body = car.rb.get()) return body;
   return car.GetComponent<engine::Rigidbody>();
@@ -91,7 +93,9 @@ void CarSpecialMoves::Jump() {
   const float forward = vehicle->config->data->JumpForceForward();
   if (engine::Rigidbody* body = BodyOf(*vehicle)) {
     body->AddForce(Vector3::up() * up + Vector3::forward() * forward, engine::ForceMode::Impulse);
-    body->AddRelativeTorque({-4.f * up, 0.f, 0.f}, engine::ForceMode::Impulse);
+    // A set nose-up spin, whatever the push and the body's inertia: a kick that grew with the push flipped the
+    // vehicle as soon as the jump lifted it clear of the ground.
+    body->AddRelativeTorque({-JumpPitchKick, 0.f, 0.f}, engine::ForceMode::VelocityChange);
   }
   ForEachWheel(*vehicle, [up](WheelController& wheel) {
     if (auto* wheelBody = wheel.GetComponent<engine::Rigidbody>()) {

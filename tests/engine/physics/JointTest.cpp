@@ -110,7 +110,7 @@ struct SprungLoadCase {
   float damper;
   float limit;   // > 0: y is limited there and a limit spring of `limitSpring` holds it beyond
   float limitSpring;
-  float expected;  // y of the wheel below the body's rest point, m
+  float expected;  // how far the wheel ends up the body from where the joint was made, m
 };
 
 class SprungLoadTest : public PhysicsTest, public ::testing::WithParamInterface<SprungLoadCase> {};
@@ -158,9 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SprungLoadCase{"HalfCritical", 300.f, 30000.f, 3000.f, 0.f, 0.f, 300.f * kG / 30000.f},
                       SprungLoadCase{"Overdamped", 300.f, 30000.f, 9000.f, 0.f, 0.f, 300.f * kG / 30000.f},
                       SprungLoadCase{"HeavyBody", 1000.f, 30000.f, 5000.f, 0.f, 0.f, 1000.f * kG / 30000.f},
+                      SprungLoadCase{"FarTooStiffForTheStep", 300.f, 1e6f, 2000.f, 0.f, 0.f, 300.f * kG / 1e6f},
                       SprungLoadCase{"OnTheLimitSpring", 300.f, 0.f, 4000.f, 0.05f, 60000.f,
                                      0.05f + 300.f * kG / 60000.f}),
-    [](const ::testing::TestParamInfo<SprungLoadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SprungLoadCase>& param) { return std::string(param.param.name); });
 
 TEST_F(JointTest, ConnectsTwoBodiesAndCopiesKeepTheirOwnPartner) {
   // A template: a hub and a wheel on a locked joint 1 m below it; two copies must not share anything.
