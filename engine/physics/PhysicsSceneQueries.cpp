@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshShapeCache.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/physics/PrimitiveCast.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine::detail {
@@ -42,8 +46,10 @@ ColliderState* HitCollider(const btCollisionObject* object, const btCollisionWor
     if (info && po->collider->build.mesh) triangle = info->m_triangleIndex;
     return po->collider;
   }
-  // Compound children are reported with their child index in the triangle slot.
-  return PhysicsScene::ColliderOf(object, info ? info->m_triangleIndex : -1);
+  // The walks below report a compound's child in the part slot, and a mesh child's triangle in the triangle slot.
+  ColliderState* s = PhysicsScene::ColliderOf(object, info ? info->m_shapePart : -1);
+  if (s && info && s->build.mesh) triangle = info->m_triangleIndex;
+  return s;
 }
 
 class RayCollector final : public btCollisionWorld::RayResultCallback {
@@ -105,10 +111,201 @@ void RefineMeshHit(const ColliderState& s, int triangle, const btVector3& from, 
                      static_cast<float>(sign * n[2] / len));
 }
 
+// Aims a broadphase walk along the unit `direction` for `length`, as Bullet's own ray and sweep walks do.
+void Aim(btBroadphaseRayCallback& walk, const btVector3& direction, float length) {
+  for (int i = 0; i < 3; ++i) {
+    walk.m_rayDirectionInverse[i] = direction[i] == 0.f ? btScalar(BT_LARGE_FLOAT) : 1.f / direction[i];
+    walk.m_signs[i] = walk.m_rayDirectionInverse[i] < 0.f;
+  }
+  walk.m_lambda_max = length;
+}
+
+// Calls test(shape, pose, child) for the object's shape, or for each child of its compound (child -1: no compound).
+template <class Test>
+void ForEachPart(btCollisionObject& object, Test&& test) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  if (!shape->isCompound()) {
+    test(*shape, pose, -1);
+    return;
+  }
+  const auto* compound = static_cast<const btCompoundShape*>(shape);
+  for (int i = 0; i < compound->getNumChildShapes(); ++i) test(*compound->getChildShape(i), pose * compound->getChildTransform(i), i);
+}
+
+// Whether the segment, widened by `pad`, can reach the part's bounds (skips Bullet's test of far compound children).
+bool Reaches(const btCollisionShape& shape, const btTransform& pose, const btVector3& from, const btVector3& to, btScalar pad) {
+  btVector3 lo, hi;
+  shape.getAabb(pose, lo, hi);
+  lo -= btVector3(pad, pad, pad);
+  hi += btVector3(pad, pad, pad);
+  btScalar param = 1.f;
+  btVector3 normal;
+  return btRayAabb(from, to, lo, hi, param, normal);
+}
+
+// Bullet's result for one compound child, with the child's index in the part slot: Bullet's own compound tests put
+// it in the triangle slot unless a mesh child's triangle is already there, and then the hit named another part.
+class ChildRayResult final : public btCollisionWorld::RayResultCallback {
+ public:
+  ChildRayResult(btCollisionWorld::RayResultCallback& parent, int child) : parent_(parent), child_(child) {
+    m_closestHitFraction = parent.m_closestHitFraction;
+    m_flags = parent.m_flags;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return parent_.needsCollision(proxy); }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btCollisionWorld::LocalShapeInfo info{child_, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1};
+    r.m_localShapeInfo = &info;
+    const btScalar fraction = parent_.addSingleResult(r, normalInWorldSpace);
+    m_closestHitFraction = parent_.m_closestHitFraction;
+    return fraction;
+  }
+
+ private:
+  btCollisionWorld::RayResultCallback& parent_;
+  int child_;
+};
+
+class ChildSweepResult final : public btCollisionWorld::ConvexResultCallback {
+ public:
+  ChildSweepResult(btCollisionWorld::ConvexResultCallback& parent, int child) : parent_(parent), child_(child) {
+    m_closestHitFraction = parent.m_closestHitFraction;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return parent_.needsCollision(proxy); }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    btCollisionWorld::LocalShapeInfo info{child_, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1};
+    r.m_localShapeInfo = &info;
+    const btScalar fraction = parent_.addSingleResult(r, normalInWorldSpace);
+    m_closestHitFraction = parent_.m_closestHitFraction;
+    return fraction;
+  }
+
+ private:
+  btCollisionWorld::ConvexResultCallback& parent_;
+  int child_;
+};
+
+// Bullet's broadphase walk along a ray, with boxes, spheres and capsules (alone or in a compound) tested exactly
+// and every other shape by Bullet's own test.
+class RayWalk final : public btBroadphaseRayCallback {
+ public:
+  RayWalk(const btVector3& from, const btVector3& direction, float length, btCollisionWorld::RayResultCallback& result)
+      : from_(from), to_(from + direction * length), direction_(direction), length_(length), result_(result) {
+    Aim(*this, direction, length);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result_.m_closestHitFraction == 0.f) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+    ForEachPart(*object, [&](const btCollisionShape& shape, const btTransform& pose, int child) {
+      if (IsPrimitiveShape(shape)) {
+        Exact(*object, shape, pose, child);
+      } else if (child < 0) {
+        btCollisionWorld::rayTestSingle(Place(from_), Place(to_), object, &shape, pose, result_);
+      } else if (Reaches(shape, pose, from_, to_, 0.f)) {
+        ChildRayResult named(result_, child);
+        btCollisionWorld::rayTestSingle(Place(from_), Place(to_), object, &shape, pose, named);
+      }
+    });
+    return true;
+  }
+
+ private:
+  static btTransform Place(const btVector3& p) { return btTransform(btQuaternion::getIdentity(), p); }
+
+  void Exact(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int child) {
+    PrimitiveCastHit hit;
+    if (!PrimitiveCast(shape, pose, from_, direction_, 0.0, length_, hit)) return;
+    const auto fraction = static_cast<btScalar>(hit.distance / length_);
+    if (!(fraction < result_.m_closestHitFraction)) return;
+    btCollisionWorld::LocalShapeInfo info{child, -1};
+    btCollisionWorld::LocalRayResult r(&object, child >= 0 ? &info : nullptr, hit.normal, fraction);
+    result_.addSingleResult(r, true);
+  }
+
+  btVector3 from_, to_, direction_;
+  float length_;
+  btCollisionWorld::RayResultCallback& result_;
+};
+
+// The same walk for a swept sphere.
+class SweepWalk final : public btBroadphaseRayCallback {
+ public:
+  SweepWalk(const btSphereShape& sphere, const btVector3& from, const btVector3& direction, float length,
+            btScalar allowedPenetration, btCollisionWorld::ConvexResultCallback& result)
+      : sphere_(sphere), from_(from), to_(from + direction * length), direction_(direction), length_(length),
+        allowedPenetration_(allowedPenetration), result_(result) {
+    Aim(*this, direction, length);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result_.m_closestHitFraction == 0.f) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+    const btTransform start(btQuaternion::getIdentity(), from_), end(btQuaternion::getIdentity(), to_);
+    ForEachPart(*object, [&](const btCollisionShape& shape, const btTransform& pose, int child) {
+      if (IsPrimitiveShape(shape)) {
+        Exact(*object, shape, pose, child);
+      } else if (child < 0) {
+        btCollisionWorld::objectQuerySingle(&sphere_, start, end, object, &shape, pose, result_, allowedPenetration_);
+      } else if (Reaches(shape, pose, from_, to_, sphere_.getRadius())) {
+        ChildSweepResult named(result_, child);
+        btCollisionWorld::objectQuerySingle(&sphere_, start, end, object, &shape, pose, named, allowedPenetration_);
+      }
+    });
+    return true;
+  }
+
+ private:
+  void Exact(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int child) {
+    PrimitiveCastHit hit;
+    if (!PrimitiveCast(shape, pose, from_, direction_, sphere_.getRadius(), length_, hit)) return;
+    const auto fraction = static_cast<btScalar>(hit.distance / length_);
+    if (!(fraction < result_.m_closestHitFraction)) return;
+    btCollisionWorld::LocalShapeInfo info{child, -1};
+    btCollisionWorld::LocalConvexResult r(&object, child >= 0 ? &info : nullptr, hit.normal, hit.point, fraction);
+    result_.addSingleResult(r, true);
+  }
+
+  const btSphereShape& sphere_;
+  btVector3 from_, to_, direction_;
+  float length_;
+  btScalar allowedPenetration_;
+  btCollisionWorld::ConvexResultCallback& result_;
+};
+
+// The box, sphere or capsule a hit on `s` met, and its pose; null for any other shape.
+const btCollisionShape* PrimitivePart(const btCollisionObject& object, const ColliderState& s, btTransform& pose) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  pose = object.getWorldTransform();
+  if (shape->isCompound()) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (s.childIndex < 0 || s.childIndex >= compound->getNumChildShapes()) return nullptr;
+    pose = pose * compound->getChildTransform(s.childIndex);
+    shape = compound->getChildShape(s.childIndex);
+  }
+  return shape->getUserPointer() == &s && IsPrimitiveShape(*shape) ? shape : nullptr;
+}
+
+// The walk kept only a float fraction of the whole ray; take the exact distance again for the reported hit.
+void RefinePrimitiveHit(const RayHitRecord& r, const btVector3& from, const btVector3& dir, double& t, btVector3& normal) {
+  btTransform pose;
+  const btCollisionShape* shape = r.object ? PrimitivePart(*r.object, *r.collider, pose) : nullptr;
+  PrimitiveCastHit hit;
+  if (!shape || !PrimitiveCast(*shape, pose, from, dir, 0.0, std::numeric_limits<double>::infinity(), hit)) return;
+  t = hit.distance;
+  normal = hit.normal;
+}
+
 void FillHit(RaycastHit& hit, const RayHitRecord& r, const btVector3& from, const btVector3& dir, float length) {
   double t = static_cast<double>(r.fraction) * length;
   btVector3 normal = r.normal.length2() > 0 ? r.normal.normalized() : btVector3(0, 1, 0);
-  if (r.triangle >= 0) RefineMeshHit(*r.collider, r.triangle, from, dir, t, normal);
+  if (r.triangle >= 0) {
+    RefineMeshHit(*r.collider, r.triangle, from, dir, t, normal);
+  } else {
+    RefinePrimitiveHit(r, from, dir, t, normal);
+  }
   hit.distance = static_cast<float>(t);
   hit.point = {static_cast<float>(from.x() + dir.x() * t), static_cast<float>(from.y() + dir.y() * t),
                static_cast<float>(from.z() + dir.z() * t)};
@@ -148,7 +345,8 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   RayCollector collector({mask.value, QueryHitsTriggers(triggers)}, false, nullptr);
   collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest |
                       (queriesHitBackfaces ? 0u : static_cast<unsigned>(btTriangleRaycastCallback::kF_FilterBackfaces));
-  dynamics_->rayTest(from, from + d * length, collector);
+  RayWalk walk(from, d, length, collector);
+  broadphase_->rayTest(from, from + d * length, walk);
   if (!collector.best.collider) return false;
   if (hit) FillHit(*hit, collector.best, from, d, length);
   return true;
@@ -167,7 +365,8 @@ int PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
   RayCollector collector({mask.value, QueryHitsTriggers(triggers)}, true, &rayHits_);
   collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest |
                       (queriesHitBackfaces ? 0u : static_cast<unsigned>(btTriangleRaycastCallback::kF_FilterBackfaces));
-  dynamics_->rayTest(from, from + d * length, collector);
+  RayWalk walk(from, d, length, collector);
+  broadphase_->rayTest(from, from + d * length, walk);
   std::sort(rayHits_.begin(), rayHits_.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;
     return a.collider->collider->Sequence() < b.collider->collider->Sequence();
@@ -198,6 +397,7 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
     if (collider && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     collider = s;
+    object = r.m_hitCollisionObject;
     point = r.m_hitPointLocal;
     normal = normalInWorldSpace ? r.m_hitNormalLocal
                                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -206,6 +406,7 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
   }
 
   ColliderState* collider = nullptr;
+  const btCollisionObject* object = nullptr;
   btVector3 point{0, 0, 0}, normal{0, 1, 0};
   int hitTriangle = -1;
 
@@ -249,12 +450,20 @@ bool PhysicsScene::SphereCast(Vector3 origin, float radius, Vector3 direction, f
   const float length = RayLength(*broadphase_, from, maxDistance);
   btSphereShape sphere(radius);
   SweepCollector collector({mask.value, QueryHitsTriggers(triggers)});
-  dynamics_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                             btTransform(btQuaternion::getIdentity(), from + d * length), collector);
+  SweepWalk walk(sphere, from, d, length, dynamics_->getDispatchInfo().m_allowedCcdPenetration, collector);
+  broadphase_->rayTest(from, from + d * length, walk, btVector3(-radius, -radius, -radius), btVector3(radius, radius, radius));
   if (!collector.collider) return false;
   hit.distance = collector.m_closestHitFraction * length;
   hit.point = FromBt(collector.point);
   hit.normal = FromBt(collector.normal.length2() > 0 ? collector.normal.normalized() : btVector3(0, 1, 0));
+  btTransform pose;
+  PrimitiveCastHit exact;
+  if (const btCollisionShape* shape = PrimitivePart(*collector.object, *collector.collider, pose);
+      shape && PrimitiveCast(*shape, pose, from, d, radius, std::numeric_limits<double>::infinity(), exact)) {
+    hit.distance = static_cast<float>(exact.distance);
+    hit.point = FromBt(exact.point);
+    hit.normal = FromBt(exact.normal);
+  }
   hit.collider = collector.collider->collider;
   hit.rigidbody = collector.collider->body ? collector.collider->body->rb : nullptr;
   hit.triangleIndex = collector.hitTriangle;
