@@ -1,6 +1,7 @@
 // A headless run of the real game, the way `crag --headless` runs it: loading scene, garage, the play button,
 // then the full-gas scenario's input for 120 simulated seconds (the run, its end, the fail screen). Reported as
-// times faster than real time (goal: at least 200x): times_real_time.
+// times faster than real time (goal: at least 200x): times_real_time. About half of a run is Bullet's own work
+// (contacts against the terrain, the wheels' ground rays); audio mixing and the UI layout pass come next.
 
 #include <chrono>
 #include <filesystem>

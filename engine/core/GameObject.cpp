@@ -5,17 +5,21 @@
 namespace engine {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
+  typeKey_ = TypeKeyOf<GameObject>();
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   transform->gameObject_ = this;
+  transform->typeKey_ = TypeKeyOf<Transform>();
   components_.push_back(std::move(transform));
 }
 
 GameObject::GameObject(const GameObject& other)
     : Object(other), tag_(other.tag_), layer_(other.layer_), activeSelf_(other.activeSelf_) {
+  typeKey_ = TypeKeyOf<GameObject>();
   auto transform = std::make_unique<Transform>(*other.transform_);
   transform_ = transform.get();
   transform->gameObject_ = this;
+  transform->typeKey_ = TypeKeyOf<Transform>();
   components_.push_back(std::move(transform));
 }
 

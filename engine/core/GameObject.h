@@ -55,6 +55,7 @@ class GameObject final : public Object {
         return nullptr;
       }
     };
+    component->typeKey_ = TypeKeyOf<T>();
     T* raw = component.get();
     Attach(std::move(component));
     return raw;
@@ -63,14 +64,14 @@ class GameObject final : public Object {
   template <class T>
   [[nodiscard]] T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (auto* typed = ObjectCast<T>(c.get())) return typed;
     }
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+      if (auto* typed = ObjectCast<T>(c.get())) out.push_back(typed);
     }
   }
   template <class T>
@@ -112,6 +113,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   Scene* scene_ = nullptr;
   World* world_ = nullptr;
+  std::size_t worldSlot_ = 0;  // index in the world's object list, kept by the world so freeing needs no search
 };
 
 // ---- Component's lookups, which need GameObject ----------------------------------------------------------------

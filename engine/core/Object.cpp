@@ -34,17 +34,16 @@ ObjectId CloneContext::ReservedFor(ObjectId source) {
 
 bool CloneContext::Active() { return currentClone != nullptr; }
 
+ObjectRegistry::ObjectRegistry() {
+  detail::ownerAliveCheck = [](std::uint64_t key) {
+    return ObjectRegistry::Instance().Find(ObjectId::FromKey(key)) != nullptr;
+  };
+}
+
 ObjectRegistry& ObjectRegistry::Instance() {
   // Never destroyed: objects kept by other statics (the asset database's configuration assets) are released at
   // exit, possibly after a registry made later than their containers would already be gone.
   static ObjectRegistry& registry = *new ObjectRegistry;
-  static const bool hooked = [] {
-    detail::ownerAliveCheck = [](std::uint64_t key) {
-      return ObjectRegistry::Instance().Find(ObjectId::FromKey(key)) != nullptr;
-    };
-    return true;
-  }();
-  (void)hooked;
   return registry;
 }
 

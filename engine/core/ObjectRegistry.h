@@ -26,6 +26,8 @@ class ObjectRegistry {
   [[nodiscard]] std::size_t LiveCount() const { return live_; }
 
  private:
+  ObjectRegistry();  // also hooks the event module's owner check up to the registry
+
   struct Slot {
     Object* object = nullptr;
     std::uint32_t generation = 1;

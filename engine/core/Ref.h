@@ -39,7 +39,7 @@ class Ref {
     if constexpr (std::is_same_v<T, Object>) {
       return object;
     } else {
-      return dynamic_cast<T*>(object);
+      return ObjectCast<T>(object);
     }
   }
   explicit operator bool() const { return get() != nullptr; }

@@ -61,6 +61,7 @@ void World::Adopt(std::unique_ptr<GameObject> object, Scene* scene, Transform* p
   GameObject& go = *object;
   go.world_ = this;
   for (auto& c : go.components_) c->sequence_ = NextSequence();
+  go.worldSlot_ = objects_.size();
   objects_.push_back(std::move(object));
   if (parent) {
     go.scene_ = parent->gameObject()->scene();
@@ -120,6 +121,7 @@ GameObject* World::Instantiate(const GameObject& source, Transform* parent, bool
           continue;
         }
         cloned->gameObject_ = copy.get();
+        cloned->typeKey_ = c.typeKey_;  // the cloner makes the source's own type
         copy->components_.push_back(std::move(cloned));
       }
       copies.push_back(std::move(copy));
@@ -174,7 +176,7 @@ void World::Destroy(Object* object, float delaySeconds) {
     delayedDestroys_.push_back({Ref<Object>(object), time_.time + static_cast<double>(delaySeconds)});
     return;
   }
-  if (dynamic_cast<Transform*>(object)) {
+  if (ObjectCast<Transform>(object)) {
     Log::Error("Destroying a Transform is not allowed; destroy its GameObject instead");
     return;
   }
@@ -309,12 +311,16 @@ void World::FreeMarked(GameObject& go) {
     if (c->enabledState_) DisableComponent(*c);
     if (auto* behaviour = dynamic_cast<Behaviour*>(c.get())) routines_.StopAllOf(behaviour);
   }
-  for (auto& slot : objects_) {
-    if (slot.get() == &go) {
-      slot.reset();
-      objectHoles_ = true;
-      break;
-    }
+  // Adopt and CompactObjects keep the slot; the search only guards against an object this world does not hold.
+  std::size_t slot = go.worldSlot_;
+  if (slot >= objects_.size() || objects_[slot].get() != &go) {
+    slot = static_cast<std::size_t>(std::find_if(objects_.begin(), objects_.end(),
+                                                 [&go](const auto& g) { return g.get() == &go; }) -
+                                    objects_.begin());
+  }
+  if (slot < objects_.size()) {
+    objects_[slot].reset();
+    objectHoles_ = true;
   }
 }
 
@@ -352,10 +358,10 @@ void World::ProcessDestroys() {
   for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
     Object* object = destroyQueue_[i].get();
     if (!object) continue;
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (auto* go = ObjectCast<GameObject>(object)) {
       RefreshActive(*go);  // a marked object is no longer active: OnDisable runs through the normal path
       DestroyNow(*go);
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
+    } else if (auto* c = ObjectCast<Component>(object)) {
       DestroyNow(*c);
     } else {
       Log::Warning("Destroy ignored for '{}': assets live as long as the asset database", object->name());
@@ -369,6 +375,7 @@ void World::ProcessDestroys() {
 void World::CompactObjects() {
   if (!objectHoles_) return;
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g == nullptr; });
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldSlot_ = i;
   objectHoles_ = false;
 }
 
@@ -381,9 +388,10 @@ void World::RunFixedSteps() {
     FlushStarts();
     time_.inFixedTimeStep = true;
     time_.fixedTime += step;
-    fixedUpdates_.Walk([](Component* c) {
+    fixedUpdates_.Walk([this](Component* c) {
       if (!c->started_ || !c->enabledState_) return;
       c->FixedUpdate();
+      if (c->scheduleOptOut_ & Component::kNoFixedUpdate) fixedUpdates_.Remove(c, c->sequence_);
     });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(time_.fixedDeltaTime);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStepCallbacks();
@@ -417,16 +425,18 @@ void World::Tick() {
   RunFixedSteps();
 
   FlushStarts();
-  updates_.Walk([](Component* c) {
+  updates_.Walk([this](Component* c) {
     if (!c->started_ || !c->enabledState_) return;
     c->Update();
+    if (c->scheduleOptOut_ & Component::kNoUpdate) updates_.Remove(c, c->sequence_);
   });
   routines_.RunFrameWaits();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTweens();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimators();
-  lateUpdates_.Walk([](Component* c) {
+  lateUpdates_.Walk([this](Component* c) {
     if (!c->started_ || !c->enabledState_) return;
     c->LateUpdate();
+    if (c->scheduleOptOut_ & Component::kNoLateUpdate) lateUpdates_.Remove(c, c->sequence_);
   });
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnCameraRig();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();

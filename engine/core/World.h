@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -76,7 +75,7 @@ class World {
 
   template <class T>
   T& System() {
-    auto it = systemsByType_.find(std::type_index(typeid(T)));
+    auto it = systemsByType_.find(TypeKeyOf<T>());
     if (it != systemsByType_.end()) return static_cast<T&>(*it->second);
     std::unique_ptr<T> made;
     if constexpr (std::is_constructible_v<T, World&>) {
@@ -85,13 +84,13 @@ class World {
       made = std::make_unique<T>();
     }
     T& ref = *made;
-    systemsByType_.emplace(std::type_index(typeid(T)), made.get());
+    systemsByType_.emplace(TypeKeyOf<T>(), made.get());
     systems_.push_back(std::move(made));
     return ref;
   }
   template <class T>
   [[nodiscard]] T* FindSystem() const {
-    auto it = systemsByType_.find(std::type_index(typeid(T)));
+    auto it = systemsByType_.find(TypeKeyOf<T>());
     return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
@@ -155,7 +154,9 @@ class World {
   std::vector<Component*> scratchDisable_, scratchDestroy_;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
-  std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
+  // Keyed by TypeKeyOf: systems are looked up many times a frame, and hashing a std::type_index hashes the
+  // type's name every time.
+  std::unordered_map<const void*, WorldSystem*> systemsByType_;
   bool quitRequested_ = false;
   bool tearingDown_ = false;
 };

@@ -13,6 +13,16 @@ class FaceWriter {
  public:
   explicit FaceWriter(Mesh& mesh) : mesh_(mesh) {}
 
+  // Room for `count` more triangles: long strips otherwise regrow five arrays many times over.
+  void Reserve(std::size_t count) {
+    const std::size_t vertices = mesh_.vertices.size() + count * 3;
+    mesh_.vertices.reserve(vertices);
+    mesh_.normals.reserve(vertices);
+    mesh_.uv.reserve(vertices);
+    mesh_.colors.reserve(vertices);
+    mesh_.triangles.reserve(mesh_.triangles.size() + count * 3);
+  }
+
   void Triangle(Vector3 a, Vector3 b, Vector3 c, Vector3 outward, Color32 color, Vector2 ua = {0, 0},
                 Vector2 ub = {1, 0}, Vector2 uc = {1, 1}) {
     Vector3 n = Vector3::Cross(b - a, c - a);
@@ -145,6 +155,8 @@ std::shared_ptr<Mesh> MeshBuilder::TerrainStrip(const TerrainStripDesc& desc) {
   }
   auto mesh = std::make_shared<Mesh>("TerrainStrip");
   FaceWriter w(*mesh);
+  // At most five quads per profile step (top, lip and body on both faces) and the two end caps.
+  w.Reserve(((desc.profile.size() - 1) * 5 + 2) * 2);
   const float nearX = desc.frontX;
   const float farX = desc.frontX - desc.depth;
   const Vector3 toCamera{1.f, 0.f, 0.f};

@@ -158,33 +158,42 @@ Rect RectTransform::ParentRect() const {
 Vector2 RectTransform::ParentSize() const { return ParentRect().size(); }
 
 Rect RectTransform::rect() const {
+  if (drivenRoot_) return RectIn(Rect{});
+  return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
   Vector2 size;
   if (drivenRoot_) {
     size = drivenSize_;
   } else {
-    size = Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    size = Vector2::Scale(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
   }
   return {-Vector2::Scale(size, pivot_), size};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  const Rect parent = ParentRect();
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
   const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
   return parent.min() + Vector2::Scale(parent.size(), anchor);
 }
 
 Vector3 RectTransform::ComputedLocalPosition() const {
   if (drivenRoot_) return drivenPosition_;
-  Pull();
-  const Vector2 reference = AnchorReference();
+  return ComputedLocalPosition(ParentRect());
+}
+
+Vector3 RectTransform::ComputedLocalPosition(const Rect& parentRect) const {
+  if (drivenRoot_) return drivenPosition_;
+  Pull(&parentRect);
+  const Vector2 reference = AnchorReference(parentRect);
   return {reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y, anchoredPosition_.z};
 }
 
-void RectTransform::Pull() const {
+void RectTransform::Pull(const Rect* parentRect) const {
   if (drivenRoot_ || gameObject() == nullptr) return;
   const Vector3 current = transform()->localPosition();
   if (current == lastWritten_) return;
-  const Vector2 reference = AnchorReference();
+  const Vector2 reference = parentRect ? AnchorReference(*parentRect) : AnchorReference();
   anchoredPosition_ = {current.x - reference.x, current.y - reference.y, current.z};
   lastWritten_ = current;
 }
@@ -193,7 +202,12 @@ void RectTransform::Push() { SyncTransform(); }
 
 void RectTransform::SyncTransform() {
   if (gameObject() == nullptr) return;
-  const Vector3 local = ComputedLocalPosition();
+  SyncTransformIn(drivenRoot_ ? Rect{} : ParentRect());
+}
+
+void RectTransform::SyncTransformIn(const Rect& parentRect) {
+  if (gameObject() == nullptr) return;
+  const Vector3 local = ComputedLocalPosition(parentRect);
   Transform* t = transform();
   if (!(t->localPosition() == local)) t->SetLocalPosition(local);
   lastWritten_ = local;
@@ -247,6 +261,11 @@ void RectTransform::SetLocalRotation(Quaternion value) { transform()->SetLocalRo
 Matrix4x4 RectTransform::localMatrix() const {
   const Transform* t = transform();
   return Matrix4x4::TRS(ComputedLocalPosition(), t->localRotation(), t->localScale());
+}
+
+Matrix4x4 RectTransform::LocalMatrixIn(const Rect& parentRect) const {
+  const Transform* t = transform();
+  return Matrix4x4::TRS(ComputedLocalPosition(parentRect), t->localRotation(), t->localScale());
 }
 
 Matrix4x4 RectTransform::localToWorldMatrix() const {

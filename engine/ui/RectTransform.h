@@ -104,6 +104,11 @@ class RectTransform final : public Component {
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
   [[nodiscard]] Matrix4x4 localMatrix() const;
+  // rect(), localMatrix() and SyncTransform() given the parent's rect, for a top-down walk that has it at hand:
+  // each would otherwise recompute the whole chain of parent rects.
+  [[nodiscard]] Rect RectIn(const Rect& parentRect) const;
+  [[nodiscard]] Matrix4x4 LocalMatrixIn(const Rect& parentRect) const;
+  void SyncTransformIn(const Rect& parentRect);
   // Corners in order bottom-left, top-left, top-right, bottom-right.
   void GetLocalCorners(Vector3 corners[4]) const;
   void GetWorldCorners(Vector3 corners[4]) const;
@@ -136,10 +141,13 @@ class RectTransform final : public Component {
  private:
   [[nodiscard]] Vector2 ParentSize() const;
   [[nodiscard]] Rect ParentRect() const;
-  [[nodiscard]] Vector2 AnchorReference() const;
+  [[nodiscard]] Vector2 AnchorReference() const { return AnchorReference(ParentRect()); }
+  [[nodiscard]] Vector2 AnchorReference(const Rect& parentRect) const;
   [[nodiscard]] Vector3 ComputedLocalPosition() const;
-  // Adopts a change made to the Transform's local position behind this component's back.
-  void Pull() const;
+  [[nodiscard]] Vector3 ComputedLocalPosition(const Rect& parentRect) const;
+  // Adopts a change made to the Transform's local position behind this component's back. The parent's rect is
+  // only needed when there is a change; without one given it is computed then.
+  void Pull(const Rect* parentRect = nullptr) const;
   void Push();
 
   Vector2 anchorMin_{0.5f, 0.5f};

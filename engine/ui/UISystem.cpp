@@ -108,22 +108,24 @@ void UISystem::UpdateCanvases() {
     const float ppu = world ? canvas->dynamicPixelsPerUnit() : canvas->scaleFactor();
     NewLayer(*canvas, world, canvasToWorld, ppu, canvas->referencePixelsPerUnit());
     const VisitState state{Matrix4x4::identity(), Rect{}, false, true, true, 1.f};
-    Visit(layerCount_ - 1, *rt, state, world);
+    const RectTransform* above = rt->parentRect();
+    Visit(layerCount_ - 1, *rt, above ? above->rect() : Rect{}, state, world);
   }
   SortLayers();
 }
 
-void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const VisitState& state, bool worldRoot) {
+void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const Rect& parentRect, const VisitState& state,
+                     bool worldRoot) {
   GameObject* go = rect.gameObject();
   if (!go->activeInHierarchy()) return;
   UIComponentSlots& slots = rect.slots();
   if (slots.sizeFitter) slots.sizeFitter->Fit();
   if (slots.layoutGroup) slots.layoutGroup->SetLayout();
-  rect.SyncTransform();
+  rect.SyncTransformIn(parentRect);
 
   VisitState s = state;
   // A world-space root is the origin of its layer's space (canvas units); everything else composes.
-  s.parentToSpace = worldRoot ? Matrix4x4::identity() : state.parentToSpace * rect.localMatrix();
+  s.parentToSpace = worldRoot ? Matrix4x4::identity() : state.parentToSpace * rect.LocalMatrixIn(parentRect);
   if (const CanvasGroup* group = slots.canvasGroup) {
     if (group->ignoreParentGroups()) {
       s.alpha = group->alpha();
@@ -137,9 +139,9 @@ void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const VisitSta
   }
   if (slots.selectable) slots.selectable->SetGroupsAllowInteraction(s.interactable);
 
-  const Rect local = rect.rect();
-  layers_[layerIndex].nodes.push_back(
-      Node{&rect, slots.graphic, s.parentToSpace, local, state.clip, state.hasClip, s.raycastable, s.alpha});
+  const Rect local = rect.RectIn(parentRect);
+  layers_[layerIndex].nodes.push_back(Node{&rect, slots.graphic, s.parentToSpace, local, state.clip, state.hasClip,
+                                           s.raycastable, s.alpha, Matrix4x4::identity(), false});
 
   if (const RectMask* mask = slots.mask) {
     const Rect inner = Rect::MinMaxRect(local.xMin() + mask->padding.x, local.yMin() + mask->padding.y,
@@ -161,9 +163,9 @@ void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const VisitSta
       const float ppu = parent.pixelsPerUnit;
       const float refPpu = parent.referencePixelsPerUnit;
       NewLayer(*nested, world, canvasToWorld, ppu, refPpu);
-      Visit(layerCount_ - 1, *child, s, false);
+      Visit(layerCount_ - 1, *child, local, s, false);
     } else {
-      Visit(layerIndex, *child, s, false);
+      Visit(layerIndex, *child, local, s, false);
     }
   }
 }
@@ -251,7 +253,11 @@ void UISystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results)
         continue;
       }
       if (node.hasClip && EmptyClip(node.clip)) continue;
-      const Matrix4x4 spaceToLocal = node.toSpace.inverse();
+      if (!node.hasSpaceToLocal) {
+        node.spaceToLocal = node.toSpace.inverse();
+        node.hasSpaceToLocal = true;
+      }
+      const Matrix4x4& spaceToLocal = node.spaceToLocal;
       const Vector3 o = spaceToLocal.MultiplyPoint3x4(origin);
       const Vector3 d = spaceToLocal.MultiplyVector(direction);
       // Only the front faces pointers: a card turned away (or seen edge-on) is not hit from behind.

@@ -71,6 +71,10 @@ class UISystem final : public WorldSystem, public RenderSystem::OverlaySource {
     bool hasClip;
     bool raycastable;       // canvas groups above let pointers hit it
     float alpha;            // canvas groups' alpha
+    // toSpace's inverse, made by the first raycast that needs it: the mouse's buttons each raycast the same
+    // nodes every frame, and a node never changes once its pass has listed it.
+    mutable Matrix4x4 spaceToLocal = Matrix4x4::identity();
+    mutable bool hasSpaceToLocal = false;
   };
   struct Layer {
     Canvas* canvas = nullptr;
@@ -91,7 +95,11 @@ class UISystem final : public WorldSystem, public RenderSystem::OverlaySource {
     float alpha;
   };
   Layer& NewLayer(Canvas& canvas, bool worldSpace, const Matrix4x4& canvasToWorld, float ppu, float refPpu);
-  void Visit(std::size_t layerIndex, RectTransform& rect, const VisitState& state, bool isLayerRoot);
+  // `parentRect` is the rect of rect's parent as this pass found it. A rect depends only on its ancestors' anchors
+  // and sizes, and nothing further down the pass changes those (fitters and layout groups size their own rect and
+  // their children), so handing it down saves recomputing the chain above every node.
+  void Visit(std::size_t layerIndex, RectTransform& rect, const Rect& parentRect, const VisitState& state,
+             bool isLayerRoot);
   void SortLayers();
   void AdvanceFades();
 

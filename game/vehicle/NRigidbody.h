@@ -28,7 +28,7 @@ class Rigidbody;
 
 namespace crag {
 
-class NRigidbody : public engine::Behaviour {
+class NRigidbody final : public engine::Behaviour {
  public:
   NRigidbody() = default;
   NRigidbody(const NRigidbody& other);  // settings only; the copy's events start empty

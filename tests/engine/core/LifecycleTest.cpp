@@ -170,6 +170,29 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_THAT(calls, ElementsAre("a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"));
 }
 
+TEST_F(LifecycleTest, DestroysOverSeveralFramesFreeExactlyTheirObjects) {
+  // Every frame end closes the gaps in the world's object list, so later destroys find their objects moved.
+  const std::size_t before = world().ObjectCount();
+  std::vector<engine::Ref<engine::GameObject>> objects;
+  for (int i = 0; i < 6; ++i) objects.emplace_back(world().CreateGameObject("o" + std::to_string(i)));
+  engine::Ref<engine::GameObject> child(world().CreateGameObject("child", objects[5]->transform()));
+  const std::vector<std::vector<std::size_t>> rounds = {{1, 3}, {6}, {0, 5}};  // 6: made after the first round
+  std::vector<bool> alive(7, true);
+  for (const std::vector<std::size_t>& round : rounds) {
+    if (objects.size() == 6) objects.emplace_back(world().CreateGameObject("o6"));
+    for (std::size_t i : round) {
+      world().Destroy(objects[i].get());
+      alive[i] = false;
+    }
+    Frames(1);
+    for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(static_cast<bool>(objects[i]), alive[i]) << "o" << i;
+  }
+  EXPECT_FALSE(child) << "a child goes with its parent";
+  EXPECT_EQ(world().ObjectCount(), before + 2);
+  EXPECT_EQ(world().Find("o2"), objects[2].get());
+  EXPECT_EQ(world().Find("o4"), objects[4].get());
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
   engine::GameObject* go = world().CreateGameObject("x");
   engine::Ref<engine::GameObject> ref(go);

@@ -84,6 +84,32 @@ TEST_F(UITest, ClicksGoToTheTopMostCanvasBySortingOrder) {
   EXPECT_EQ(underClicks.count, 2);
 }
 
+TEST_F(UITest, RaycastsSeeWhereEachLayoutPassLeftTheTargets) {
+  // Hit tests reuse what they worked out for a pass's targets (the mouse's buttons all test the same point each
+  // frame); a rect moved or turned between passes must be hit where it is now.
+  Transform* canvas = NewCanvas();
+  Image* image = UIFactory::CreateImage("Target", canvas, Color::white(), {100, 100});
+  std::vector<RaycastResult> hits;
+  auto hitAt = [&](Vector2 point) {
+    ui().Raycast(point, hits);
+    return !hits.empty() && hits.front().gameObject.get() == image->gameObject();
+  };
+  ui().UpdateCanvases();
+  EXPECT_TRUE(hitAt({480, 270}));
+  EXPECT_TRUE(hitAt({520, 300}));
+  EXPECT_FALSE(hitAt({600, 270}));
+
+  image->rectTransform()->SetAnchoredPosition({120, 0});
+  ui().UpdateCanvases();
+  EXPECT_FALSE(hitAt({480, 270}));
+  EXPECT_TRUE(hitAt({600, 270}));
+
+  image->rectTransform()->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+  ui().UpdateCanvases();
+  EXPECT_TRUE(hitAt({600, 335})) << "the turned square's corner now reaches up to 70.7 from its centre";
+  EXPECT_FALSE(hitAt({645, 310})) << "and its side no longer does";
+}
+
 TEST_F(UITest, LaterSiblingsAreOnTopUntilReordered) {
   Transform* canvas = NewCanvas();
   Button* first = UIFactory::CreateButton("First", canvas, "1", {200, 100});

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
@@ -126,6 +127,41 @@ TEST_F(UITest, TransformAndRectStayInStepBothWays) {
   EXPECT_NEAR(local.y, 5, kTolerance);
   EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {229, 94}));
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {231, 94}));
+}
+
+TEST_F(UITest, TheLayoutPassPlacesNestedRectsExactlyWhereTheirOwnAccessorsDo) {
+  // The pass hands each rect its parent's rect rather than recomputing the chain above it: the Transforms it
+  // writes must match what each rect computes on its own to the bit, at every screen, with one rect moved
+  // directly (a tween) in between.
+  struct Level {
+    Vector2 anchorMin, anchorMax, pivot, sizeDelta, position;
+  };
+  const Level levels[] = {
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -30}, {3, -7}},
+      {{0.1f, 0.2f}, {0.7f, 0.9f}, {0, 1}, {12, -5}, {-11.5f, 4.25f}},
+      {{1, 0}, {1, 0}, {1, 0}, {80, 45}, {-6, 9}},
+      {{0.25f, 0.25f}, {0.75f, 0.75f}, {0.3f, 0.6f}, {0, 0}, {1.5f, 2.5f}},
+      {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-10, 20}, {0, -3}},
+  };
+  std::vector<RectTransform*> chain;
+  Transform* parent = NewCanvas();
+  for (const Level& l : levels) {
+    RectTransform* rt = UIFactory::CreateRect("Level" + std::to_string(chain.size()), parent);
+    rt->SetAnchors(l.anchorMin, l.anchorMax);
+    rt->SetPivot(l.pivot);
+    rt->SetSizeDelta(l.sizeDelta);
+    rt->SetAnchoredPosition(l.position);
+    chain.push_back(rt);
+    parent = rt->transform();
+  }
+  for (const Screenful& s : kScreens) {
+    Screen::SetSize(s.width, s.height);
+    chain[2]->transform()->SetLocalPosition(Vector3{13.f, -2.f, 1.f} * static_cast<float>(s.width) / 960.f);
+    ui().UpdateCanvases();
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      EXPECT_EQ(chain[i]->transform()->localPosition(), chain[i]->localPosition()) << s.name << " level " << i;
+    }
+  }
 }
 
 TEST_F(UITest, ReparentingKeepsTheRectWhereItIs) {
