@@ -313,6 +313,7 @@ void BuildVehicle(GameObject& root, const VehicleBlueprint& bp) {
   auto* trigger = sensor->AddComponent<engine::BoxCollider>();
   trigger->SetSize(bp.sensorSize);
   trigger->SetIsTrigger(true);
+  trigger->SetDetectsTriggersOnly(true);  // pickups and zones are triggers; the ground and the wheels are not
   Exhaust(b, bp, *car);
 
   Transform* gearbox = bp.driveShafts ? Child(b, "Gearbox", r, {0.f, bp.groundCheck.y + 0.1f, 0.f})->transform() : nullptr;

@@ -12,7 +12,11 @@
 
 namespace engine {
 
-Collider::Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_), material_(other.material_) {}
+Collider::Collider(const Collider& other)
+    : Behaviour(other),
+      isTrigger_(other.isTrigger_),
+      detectsTriggersOnly_(other.detectsTriggersOnly_),
+      material_(other.material_) {}
 
 Collider::Collider() = default;
 Collider::~Collider() = default;
@@ -26,6 +30,12 @@ void Collider::OnDisable() {
 void Collider::SetIsTrigger(bool trigger) {
   if (trigger == isTrigger_) return;
   isTrigger_ = trigger;
+  if (state_) state_->scene->MarkStructureDirty();
+}
+
+void Collider::SetDetectsTriggersOnly(bool only) {
+  if (only == detectsTriggersOnly_) return;
+  detectsTriggersOnly_ = only;
   if (state_) state_->scene->MarkStructureDirty();
 }
 

@@ -33,6 +33,10 @@ class Collider : public Behaviour {
 
   [[nodiscard]] bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool trigger);
+  // A trigger that only has to meet other triggers (a pickup sensor sweeping the ground) skips every solid it
+  // overlaps: no pair, no contact work, no trigger events with solids.
+  [[nodiscard]] bool detectsTriggersOnly() const { return detectsTriggersOnly_; }
+  void SetDetectsTriggersOnly(bool only);
   // Null means PhysicMaterial::Default().
   [[nodiscard]] const std::shared_ptr<PhysicMaterial>& sharedMaterial() const { return material_; }
   void SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) { material_ = std::move(material); }
@@ -64,6 +68,7 @@ class Collider : public Behaviour {
  private:
   friend class detail::PhysicsScene;
   bool isTrigger_ = false;
+  bool detectsTriggersOnly_ = false;
   std::shared_ptr<PhysicMaterial> material_;
   std::unique_ptr<detail::ColliderState> state_;
 };

@@ -219,6 +219,7 @@ bool PhysicsScene::LayerBitsCollide(std::uint32_t a, std::uint32_t b) const {
 
 bool PhysicsScene::ShouldCollide(const PhysicsObject& a, const PhysicsObject& b) const {
   if (a.body && a.body == b.body) return false;  // parts of one body
+  if ((a.triggersOnly && !b.isTrigger()) || (b.triggersOnly && !a.isTrigger())) return false;
   const Rigidbody* ra = a.body ? a.body->rb : nullptr;
   const Rigidbody* rb = b.body ? b.body->rb : nullptr;
   if ((ra && !ra->detectCollisions()) || (rb && !rb->detectCollisions())) return false;
@@ -288,6 +289,7 @@ void PhysicsScene::ResolveAttachments() {
       }
     }
     const bool trigger = c.isTrigger();
+    const bool triggersOnly = trigger && c.detectsTriggersOnly();
     const bool requireConvex = target && !trigger && !target->rb->isKinematic();
     const Vector3 scale = c.transform()->lossyScale();
     const int layer = c.gameObject()->layer();
@@ -295,13 +297,16 @@ void PhysicsScene::ResolveAttachments() {
     const bool rebuildShape = s->shapeDirty || scale != s->builtScale ||
                               s->sourceVersion != c.SourceVersion() || (requireConvex && s->build.concave) ||
                               (!requireConvex && s->build.forcedConvex);
-    const bool moved = target != s->body || trigger != s->builtAsTrigger || rebuildShape || layer != s->layer;
+    const bool moved = target != s->body || trigger != s->builtAsTrigger || triggersOnly != s->builtTriggersOnly ||
+                       rebuildShape || layer != s->layer;
     if (moved) {
       RemoveObject(*s);
       if (s->body) s->body->dirty = true;
       if (target) target->dirty = true;
       s->body = target;
       s->builtAsTrigger = trigger;
+      s->builtTriggersOnly = triggersOnly;
+      s->info.triggersOnly = triggersOnly;
       s->layer = layer;
       s->info.kind = trigger ? ObjectKind::Trigger : ObjectKind::Static;
       s->info.body = trigger ? target : nullptr;

@@ -36,6 +36,7 @@ struct PhysicsObject {
   BodyState* body = nullptr;          // Body: its own state; Trigger: the body it follows (null when static)
   ColliderState* collider = nullptr;  // the object's only collider (null for a body with a compound shape)
   std::uint32_t layerBits = 0;        // layers of the colliders in the object
+  bool triggersOnly = false;          // a trigger that meets other triggers only
   [[nodiscard]] bool isTrigger() const { return kind == ObjectKind::Trigger; }
 };
 
@@ -70,6 +71,7 @@ struct ColliderState {
   Vector3 builtScale{};
   int layer = 0;
   bool builtAsTrigger = false;
+  bool builtTriggersOnly = false;
   bool shapeDirty = true;
   bool inWorld = false;
 };

@@ -54,6 +54,25 @@ TEST_F(TriggerTest, ChildTriggerOfABodyReportsToTheBodyObjectToo) {
   EXPECT_EQ(zoneLog->Sequence(), (std::vector<std::string>{"TriggerEnter:sensor", "TriggerExit:sensor"}));
 }
 
+TEST_F(TriggerTest, ASensorForTriggersOnlyMeetsTriggersAndPassesSolidsUnseen) {
+  ball->GetComponent<engine::SphereCollider>()->SetEnabled(false);
+  StaticBox("ground", {0.f, 0.f, 5.f}, {2.f, 2.f, 2.f});  // a solid on the way
+  engine::GameObject* sensor = world().CreateGameObject("sensor", ball->transform());
+  auto* sphere = sensor->AddComponent<engine::SphereCollider>();
+  sphere->SetIsTrigger(true);
+  sphere->SetDetectsTriggersOnly(true);
+  auto* sensorLog = sensor->AddComponent<ContactRecorder>();
+  Steps(150);
+  EXPECT_EQ(sensorLog->Sequence(), (std::vector<std::string>{"TriggerEnter:zone", "TriggerExit:zone"}));
+  EXPECT_EQ(zoneLog->Sequence(), (std::vector<std::string>{"TriggerEnter:sensor", "TriggerExit:sensor"}));
+
+  // Switched off at run time, the sensor sees the solid again.
+  sphere->SetDetectsTriggersOnly(false);
+  ball->SetPosition({0.f, 0.f, 5.f});
+  Steps(2);
+  EXPECT_EQ(sensorLog->Sequence().back(), "TriggerEnter:ground");
+}
+
 // A pickup turns its collider off on touch; a gate destroys the toucher. Each side hears its Exit once, at
 // once, and nothing more arrives afterwards.
 class Disabler final : public engine::Behaviour {
