@@ -15,6 +15,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include "bench/engine/AllocationCounter.h"
+#include "bench/physics/EngineVehicleScene.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,97 +29,11 @@
 
 namespace {
 
-constexpr float kStep = 0.02f;
-constexpr int kHillSegments = 3000;  // two triangles each
-constexpr float kHillLength = 3000.f;
-constexpr float kHalfWidth = 6.f;
-constexpr float kRayZ[4] = {-1.2f, -0.4f, 0.4f, 1.2f};
-constexpr float kDriveForce = 2500.f;
-
-float HillHeight(float z) { return 2.f * std::sin(z / 11.f) + 0.03f * z; }
-
-void HillData(std::vector<engine::Vector3>& vertices, std::vector<int>& triangles) {
-  for (int i = 0; i <= kHillSegments; ++i) {
-    const float z = kHillLength * static_cast<float>(i) / kHillSegments;
-    vertices.push_back({-kHalfWidth, HillHeight(z), z});
-    vertices.push_back({kHalfWidth, HillHeight(z), z});
-  }
-  for (int i = 0; i < kHillSegments; ++i) {
-    const int a0 = 2 * i, b0 = 2 * i + 1, a1 = 2 * i + 2, b1 = 2 * i + 3;
-    triangles.insert(triangles.end(), {a0, a1, b0, b0, a1, b1});
-  }
-}
-
-// ---- through the engine -----------------------------------------------------------------------------------------
-
-class Driver final : public engine::Behaviour {
- public:
-  void FixedUpdate() override {
-    int grounded = 0;
-    for (float z : kRayZ) {
-      engine::RaycastHit hit;
-      if (engine::Physics::Raycast(transform()->TransformPoint({0.f, 0.f, z}), -transform()->up(), hit, 2.5f,
-                                   engine::LayerMask(1u))) {
-        ++grounded;
-      }
-    }
-    if (grounded > 0) GetComponent<engine::Rigidbody>()->AddForce(transform()->forward() * kDriveForce);
-  }
-};
-
-engine::RigidbodyConstraints Planar() {
-  return engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotationY |
-         engine::RigidbodyConstraints::FreezeRotationZ;
-}
-
-struct EngineScene {
-  std::unique_ptr<engine::World> world;
-  engine::Rigidbody* body = nullptr;
-
-  EngineScene() {
-    world = std::make_unique<engine::World>(std::make_unique<engine::VirtualClock>(kStep));
-    engine::Physics::IgnoreLayerCollision(8, 8);
-    std::vector<engine::Vector3> vertices;
-    std::vector<int> triangles;
-    HillData(vertices, triangles);
-    world->CreateGameObject("hill")->AddComponent<engine::MeshCollider>()->SetSharedMesh(
-        std::make_shared<engine::PhysicsMesh>(std::move(vertices), std::move(triangles)));
-
-    engine::GameObject* car = world->CreateGameObject("car");
-    car->transform()->SetPosition({0.f, 3.f, 5.f});
-    car->SetLayer(8);
-    car->AddComponent<engine::BoxCollider>()->SetSize({1.2f, 0.5f, 3.f});
-    body = car->AddComponent<engine::Rigidbody>();
-    body->SetMass(300.f);
-    body->SetCenterOfMass({0.f, -0.2f, 0.1f});
-    body->SetSleepThreshold(0.f);
-    body->SetConstraints(Planar());
-    car->AddComponent<Driver>();
-    for (float z : {-1.3f, 1.3f}) {
-      engine::GameObject* wheel = world->CreateGameObject("wheel");
-      wheel->transform()->SetPosition(car->transform()->TransformPoint({0.f, -0.6f, z}));
-      wheel->SetLayer(8);
-      wheel->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
-      auto* rb = wheel->AddComponent<engine::Rigidbody>();
-      rb->SetMass(25.f);
-      rb->SetMaxAngularVelocity(150.f);
-      rb->SetSleepThreshold(0.f);
-      rb->SetConstraints(Planar());
-      rb->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
-      auto* joint = wheel->AddComponent<engine::ConfigurableJoint>();
-      joint->SetConnectedBody(body);
-      joint->SetXMotion(engine::ConfigurableJointMotion::Locked);
-      joint->SetYMotion(engine::ConfigurableJointMotion::Limited);
-      joint->SetZMotion(engine::ConfigurableJointMotion::Locked);
-      joint->SetAngularYMotion(engine::ConfigurableJointMotion::Locked);
-      joint->SetAngularZMotion(engine::ConfigurableJointMotion::Locked);
-      joint->SetLinearLimit({0.25f, 0.f, 0.f});
-      joint->SetYDrive({30000.f, 1500.f, 1e6f});
-    }
-  }
-  void Step() { world->Tick(); }
-  [[nodiscard]] float Distance() const { return body->transform()->position().z - 5.f; }
-};
+using crag::bench::EngineScene;
+using crag::bench::HillData;
+using crag::bench::kDriveForce;
+using crag::bench::kRayZ;
+using crag::bench::kStep;
 
 // ---- the same scene in raw Bullet ------------------------------------------------------------------------------
 
