@@ -1,5 +1,6 @@
 #pragma once
-// Counts heap allocations made by this process (global operator new is replaced in AllocationCounter.cpp).
+// Counts heap allocations made by this process (global operator new is replaced in AllocationCounter.cpp). Bench
+// and test programs that check the no-allocation rule add that source to themselves.
 
 #include <cstdint>
 

@@ -2,41 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
+#include "bench/engine/AllocationCounter.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/testkit/TempDir.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-// Out of line, so the compiler does not pair the inlined new with free() and warn about a mismatch.
-[[gnu::noinline]] void* Acquire(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Acquire(size); }
-void* operator new[](std::size_t size) { return Acquire(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace engine {
 namespace {
 
-long AllocationsDuring(SettingsStore& store, double from) {
-  const long before = allocations.load();
+std::uint64_t AllocationsDuring(SettingsStore& store, double from) {
+  const std::uint64_t before = crag::bench::AllocationCount();
   for (int frame = 0; frame < 600; ++frame) store.Tick(from + frame / 60.0);
-  return allocations.load() - before;
+  return crag::bench::AllocationCount() - before;
 }
 
 TEST(SettingsStoreTick, AllocatesNothingWhileClean) {
@@ -46,17 +24,17 @@ TEST(SettingsStoreTick, AllocatesNothingWhileClean) {
   store.SetInt("Play_Count", 1);
   store.Tick(0.0);
   ASSERT_FALSE(store.IsDirty());
-  EXPECT_EQ(AllocationsDuring(store, 1.0), 0);
+  EXPECT_EQ(AllocationsDuring(store, 1.0), 0u);
 
   store.SetInt("Play_Count", 2);
   ASSERT_TRUE(store.Save());  // a flush outside Tick
-  EXPECT_EQ(AllocationsDuring(store, 20.0), 0);
+  EXPECT_EQ(AllocationsDuring(store, 20.0), 0u);
 }
 
 TEST(SettingsStoreTick, AllocatesNothingWhenRunningFromMemory) {
   SettingsStore store;
   store.SetInt("k", 1);
-  EXPECT_EQ(AllocationsDuring(store, 0.0), 0);
+  EXPECT_EQ(AllocationsDuring(store, 0.0), 0u);
 }
 
 }  // namespace

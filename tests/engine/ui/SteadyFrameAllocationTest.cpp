@@ -1,10 +1,9 @@
 // Counts heap allocations across the whole test binary to hold a steady UI frame (layout, hit-testing under a
 // resting pointer, drawing) to the frame loop's no-allocation rule.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
+#include "bench/engine/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,32 +13,11 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UITest.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
 // AddressSanitizer brings its own allocator; the count is left to the plain build.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kCountingAllocations = false;
 #else
 constexpr bool kCountingAllocations = true;
-
-namespace {
-// Out of line, so the compiler does not pair the inlined new with free() and warn about a mismatch.
-[[gnu::noinline]] void* Acquire(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return Acquire(size); }
-void* operator new[](std::size_t size) { return Acquire(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 #endif
 
 namespace engine {
@@ -70,12 +48,12 @@ TEST_F(UITest, ASteadyScreenAllocatesNothingPerFrame) {
   Frames(30);  // warm up: glyphs, buffers, pointer state
   Draw();
 
-  const long before = allocations.load();
+  const std::uint64_t before = crag::bench::AllocationCount();
   for (int i = 0; i < 120; ++i) {
     Frames(1);
     Draw();
   }
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(crag::bench::AllocationCount() - before, 0u);
   EXPECT_TRUE(hovered->isPointerInside());
 }
 
