@@ -32,7 +32,7 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view text, std::string_view context) {
   LogState& state = State();
   if (level == LogLevel::Error) state.errors.fetch_add(1, std::memory_order_relaxed);
   if (level == LogLevel::Warning) state.warnings.fetch_add(1, std::memory_order_relaxed);
@@ -42,11 +42,17 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (!state.captures.empty()) {
     print = false;
     for (LogCapture* capture : state.captures) {
-      capture->lines_.push_back({level, std::string(text)});
+      capture->lines_.push_back({level, std::string(text), std::string(context)});
       print = print || capture->echo_;
     }
   }
-  if (print) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+  if (!print) return;
+  if (context.empty()) {
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+  } else {
+    std::fprintf(stderr, "%s%.*s (%.*s)\n", Prefix(level), static_cast<int>(text.size()), text.data(),
+                 static_cast<int>(context.size()), context.data());
+  }
 }
 
 std::uint64_t Log::ErrorCount() { return State().errors.load(); }

@@ -17,6 +17,7 @@ enum class LogLevel : std::uint8_t { Info, Warning, Error };
 struct LogLine {
   LogLevel level;
   std::string text;
+  std::string context;  // name of the object the line refers to; empty when none
 };
 
 class Log {
@@ -38,7 +39,9 @@ class Log {
     Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
   }
 
-  static void Write(LogLevel level, std::string_view text);
+  static void Write(LogLevel level, std::string_view text) { Write(level, text, {}); }
+  // A line that refers to an object: the console shows its name after the text, captures keep it apart.
+  static void Write(LogLevel level, std::string_view text, std::string_view context);
 
   // Counts since process start; the run report prints the error count.
   [[nodiscard]] static std::uint64_t ErrorCount();
