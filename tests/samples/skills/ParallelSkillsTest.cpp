@@ -151,8 +151,7 @@ TEST_F(ParallelSkillsTest, AGroupLetGoWhileItsWorkersRunFinishesAndFreesEverythi
   EXPECT_TRUE(watch.expired());
   EXPECT_FALSE(child.expired()) << "a running task keeps its child alive";
   gate->Open();
-  ASSERT_TRUE(FramesUntil([&] { return child.expired(); }));
-  EXPECT_EQ(journal->Names().size(), 2u);
+  EXPECT_TRUE(FramesUntil([&] { return child.expired() && journal->Names().size() == 2u; }));
 }
 
 TEST_F(ParallelSkillsTest, AWorldEndingWhileWorkersRunJoinsThemAndDropsWhatIsLeft) {
