@@ -41,6 +41,7 @@ class CameraRotate final : public engine::Behaviour {
   [[nodiscard]] float currentDistance() const { return currentDistance_; }
   [[nodiscard]] float desiredDistance() const { return desiredDistance_; }
   [[nodiscard]] float idleBlend() const { return idleBlend_; }
+  [[nodiscard]] float idleTime() const { return idleTime_; }
 
   // The unsigned angle between two directions, in degrees; 0 when either is (nearly) zero.
   [[nodiscard]] static float AngleBetween(engine::Vector3 from, engine::Vector3 to);
