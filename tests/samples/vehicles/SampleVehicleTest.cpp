@@ -144,6 +144,7 @@ TEST_F(SampleVehicleTest, AClickSendsTheVehicleToTheGroundPointAndTheTravelEndsO
   EXPECT_TRUE(Arrived());
 }
 
+// Registers "Car" and "Ship" for the rest of the test program (templates are process-wide).
 TEST_F(SampleVehicleTest, ModelsAreShownAsChildrenAndReplacedWithTheKind) {
   for (const char* name : {"Car", "Ship"}) engine::AssetDatabase::RegisterTemplate(name, [](engine::GameObject&) {});
   Build();
