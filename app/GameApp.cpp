@@ -10,6 +10,7 @@
 
 #include "app/FramePacer.h"
 #include "content/ContentRegistry.h"
+#include "content/samples/SampleScenes.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Reachability.h"
@@ -82,7 +83,13 @@ int GameApp::Run() {
       if (script) input.AddSource(&*script);
     }
     RegisterContent(world);
-    world.Scenes().LoadScene(kLoadingSceneIndex);
+    samples::RegisterSampleScenes(world.Scenes());
+    const int firstScene = options_.scene.empty() ? kLoadingSceneIndex : world.Scenes().BuildIndexOf(options_.scene);
+    if (firstScene < 0) {
+      engine::Log::Error("No scene named '{}'", options_.scene);
+      return 2;
+    }
+    world.Scenes().LoadScene(firstScene);
 
     std::optional<long long> frameLimit;
     if (options_.frames) frameLimit = *options_.frames;
