@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "app/FramePacer.h"
 #include "content/ContentRegistry.h"
@@ -86,7 +87,9 @@ int GameApp::Run() {
     samples::RegisterSampleScenes(world.Scenes());
     const int firstScene = options_.scene.empty() ? kLoadingSceneIndex : world.Scenes().BuildIndexOf(options_.scene);
     if (firstScene < 0) {
-      engine::Log::Error("No scene named '{}'", options_.scene);
+      std::string known;
+      for (const samples::SampleSceneEntry& entry : samples::kSampleScenes) known += " " + std::string(entry.name);
+      engine::Log::Error("No scene named '{}'; the sample scenes are:{}", options_.scene, known);
       return 2;
     }
     world.Scenes().LoadScene(firstScene);
