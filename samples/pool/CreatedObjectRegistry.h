@@ -13,10 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace crag::samples {
 
 struct CreatedObject {

@@ -106,7 +106,8 @@ engine::GameObject* GameObjectPool::GetFromPool() {
   }
   const int position = data.usePoolOrder ? 0 : random_.Range(0, static_cast<int>(_poolLoop.size()));
   const int k = _poolLoop[static_cast<std::size_t>(position)];
-  const int limit = data.usePoolOrder ? data.sampleList[static_cast<std::size_t>(k)].Frequency : data.sampleAmount;
+  const bool known = k >= 0 && static_cast<std::size_t>(k) < data.sampleList.size();  // the asset may have changed
+  const int limit = !known ? 0 : data.usePoolOrder ? data.sampleList[static_cast<std::size_t>(k)].Frequency : data.sampleAmount;
   engine::GameObject* object = InUseCount(k) < limit ? TakeFromQueue(k) : nullptr;
   _poolLoop.erase(_poolLoop.begin() + position);
   if (!object) {
