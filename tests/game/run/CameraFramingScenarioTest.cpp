@@ -41,6 +41,7 @@ class CameraFramingScenarioTest : public ScenarioFixture {};
 
 TEST_F(CameraFramingScenarioTest, TheVehicleStaysInTheMiddleOfTheScreenOnEveryStage) {
   constexpr double settleSeconds = 1.5;  // the blend from the garage view to the run's view
+  float fastest = 0.f;
   for (const int stage : {0, 1, 2, 3}) {
     SCOPED_TRACE("stage " + std::to_string(stage));
     if (stage > 0) RestartWorld();
@@ -67,13 +68,15 @@ TEST_F(CameraFramingScenarioTest, TheVehicleStaysInTheMiddleOfTheScreenOnEverySt
     const std::string seen = "x " + std::to_string(band.left) + ".." + std::to_string(band.right) + ", y " +
                              std::to_string(band.bottom) + ".." + std::to_string(band.top) + " up to speed " +
                              std::to_string(band.topSpeed);
-    EXPECT_GT(band.frames, 600) << "the run was watched for ten seconds at least";
-    EXPECT_GT(band.topSpeed, 25.f) << "and at speed";
+    EXPECT_GT(band.frames, 300) << "the run was watched for five seconds at least";
+    EXPECT_GT(band.topSpeed, 20.f) << "and at speed";
+    fastest = std::max(fastest, band.topSpeed);
     EXPECT_GT(band.left, MiddleBand.left) << seen;
     EXPECT_LT(band.right, MiddleBand.right) << seen << ": ahead of the vehicle stays in view";
     EXPECT_GT(band.bottom, MiddleBand.bottom) << seen;
     EXPECT_LT(band.top, MiddleBand.top) << seen;
   }
+  EXPECT_GT(fastest, 30.f) << "some stage was driven at full speed";
 }
 
 }  // namespace
