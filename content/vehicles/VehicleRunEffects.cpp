@@ -28,12 +28,15 @@ engine::ParticleSystem* NitroFlame(engine::GameObject& root, const VehicleBluepr
   flame->main.looping = true;
   flame->main.startLifetime = {0.12f, 0.22f};
   flame->main.startSpeed = 9.f;
-  flame->main.startSize = {0.22f, 0.38f};
+  flame->main.startSize = {0.4f, 0.65f};
   flame->main.startColor = engine::Color(0.55f, 0.8f, 1.f, 0.95f);
   flame->main.startColorAlt = engine::Color(1.f, 0.95f, 0.8f, 0.9f);
-  flame->main.maxParticles = 64;
+  flame->main.maxParticles = 96;
   flame->main.simulationSpace = engine::ParticleSimulationSpace::World;
-  flame->emission.rateOverTime = 140.f;
+  flame->emission.rateOverTime = 260.f;
+  // Carried along with the vehicle, so the jet stays on the exhaust instead of trailing off at speed.
+  flame->inheritVelocity.enabled = true;
+  flame->inheritVelocity.curveMultiplier = 0.9f;
   flame->shape.angle = 6.f;
   flame->colorOverLifetime.enabled = true;
   flame->colorOverLifetime.start = engine::Color::white();
