@@ -374,7 +374,7 @@ void WheelController::OnPhysicsSubstep(float dt, float /*t*/, int /*index*/) {
 
     const float drive = DriveTorqueForce(wheel.motorTorque, parent->velocity.magnitude(), maxVelocity);
     if (drive != 0.f) {
-      // Along the world's forward, not the wheel's: on a slope the pitching push stays the same.
+      // Along the world's forward whatever the wheel's pitch, so on a slope it does not tip with the vehicle.
       const Vector3 push = Vector3::forward() * (drive * bodyTorqueMultiplier);
       parent->AddForceAtPosition(Vector3::zero(), wheelHit.point, false, push);
     }
