@@ -21,7 +21,7 @@ std::string FPSCounter::Reading(float fps) { return fmt::format("{:.1f}FPS", std
 
 void FPSCounter::Start() {
   engine::DontDestroyOnLoad(gameObject());
-  timeLeft = updateInterval;
+  StartInterval();
   engine::Canvas* canvas = engine::UIFactory::CreateCanvas("FPSCounterCanvas", canvasOrder, gameObject()->transform());
   engine::Text* text = engine::UIFactory::CreateText("Reading", canvas->transform(), Reading(currentFps),
                                                      fontSizeValue > 0 ? fontSizeValue : 16, fontColor,

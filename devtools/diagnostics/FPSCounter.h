@@ -32,6 +32,9 @@ class FPSCounter : public engine::Behaviour {
   [[nodiscard]] static std::string Reading(float fps);
   [[nodiscard]] engine::Text* Label() const { return label.get(); }
 
+  // Begins an interval of updateInterval seconds (done at start).
+  void StartInterval() { timeLeft = updateInterval; }
+
   void Start() override;
   void Update() override;
   // Advances the reading by one frame of `dt` scaled seconds at time scale `scale`.

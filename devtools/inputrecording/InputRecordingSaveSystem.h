@@ -48,7 +48,7 @@ struct RecordingType<std::string> {
 class InputRecordingSaveSystem {
  public:
   static constexpr std::string_view FolderName = "recordedInputs";
-  static constexpr std::size_t MaxNameLength = 255;
+  static constexpr std::size_t MaxNameLength = 200;  // room for the temporary name of an atomic write
   static constexpr std::uintmax_t MaxFileBytes = 64u * 1024u * 1024u;
 
   InputRecordingSaveSystem() = delete;

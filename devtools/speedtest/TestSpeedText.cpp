@@ -73,6 +73,7 @@ float TestSpeedText::Distance() const {
 }
 
 void TestSpeedText::OnEnable() {
+  if (!distanceMeter) distanceMeter = engine::FindObjectOfType<DistanceMeter>();
   if (!config) config = std::make_shared<TestSpeedConfigSO>();
   config->sessionDatas.emplace_back();
   currentSession = config->sessionDatas.size() - 1;

@@ -43,7 +43,7 @@ class TestSpeedText : public engine::Behaviour {
   TestSpeedText(const TestSpeedText& other);  // designer fields only
 
   // ---- designer data ----
-  engine::Ref<DistanceMeter> distanceMeter;
+  engine::Ref<DistanceMeter> distanceMeter;  // the scene's meter when unset
   engine::Ref<engine::Text> speedMeter;
   engine::Ref<engine::Text> averageSpeedPerPart;
   engine::Ref<engine::Text> partTravelDistance;
