@@ -10,6 +10,7 @@
 #include "content/levels/TrackRecipe.h"
 #include "content/parallax/ParallaxBackdrops.h"
 #include "content/vehicles/VehicleTemplates.h"
+#include "devtools/speedtest/SpeedTestPanelRecipe.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
@@ -144,6 +145,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   targetsObject->SetActive(true);
 
   BuildRun(cameras.mainCamera);
+  devtools::BuildSpeedTestPanel();  // hidden; the debug panel's "Test" switch shows it
 
   PlaceholderScreens::Register();
   GameObject* screensObject = GameObject::Create("ScreenManager");

@@ -19,6 +19,8 @@ constexpr int canvasOrder = 900;  // over every screen
 
 std::string FPSCounter::Reading(float fps) { return fmt::format("{:.1f}FPS", std::isfinite(fps) ? fps : 0.f); }
 
+engine::Text* FPSCounter::Label() const { return label.get(); }
+
 void FPSCounter::Start() {
   engine::DontDestroyOnLoad(gameObject());
   StartInterval();

@@ -30,7 +30,7 @@ class FPSCounter : public engine::Behaviour {
 
   [[nodiscard]] float CurrentFps() const { return currentFps; }
   [[nodiscard]] static std::string Reading(float fps);
-  [[nodiscard]] engine::Text* Label() const { return label.get(); }
+  [[nodiscard]] engine::Text* Label() const;
 
   // Begins an interval of updateInterval seconds (done at start).
   void StartInterval() { timeLeft = updateInterval; }

@@ -1,0 +1,52 @@
+#include "devtools/launch/DevToolsStarter.h"
+
+#include "devtools/autoplayer/AutoPlayerRecordSO.h"
+#include "devtools/autoplayer/AutoPlayerScript.h"
+#include "devtools/diagnostics/FPSCounter.h"
+#include "devtools/speedtest/CragInGameTestController.h"
+#include "devtools/speedtest/CragTestGameOptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace crag::devtools {
+
+void DevToolsStarter::Start(const DevToolsRequest& request) {
+  if (!request.Any()) return;
+  engine::GameObject* object = engine::GameObject::Create("DevToolsStarter");
+  object->SetActive(false);
+  object->AddComponent<DevToolsStarter>()->request = request;
+  object->SetActive(true);
+}
+
+void DevToolsStarter::Awake() {
+  engine::DontDestroyOnLoad(gameObject());
+  if (request.record) {
+    engine::GameObject* object = engine::GameObject::Create("AutoPlayer");
+    object->SetActive(false);
+    auto* player = object->AddComponent<AutoPlayerScript>();
+    player->record = request.record;
+    player->playFPS = request.playFPS;
+    player->isAutoPlayer = true;
+    object->SetActive(true);
+  }
+  if (request.frameCounter) {
+    engine::GameObject* object = engine::GameObject::Create("FPSCounter");
+    object->SetActive(false);
+    auto* counter = object->AddComponent<FPSCounter>();
+    counter->updateInterval = 0.5f;
+    counter->fontSizeValue = 18;
+    object->SetActive(true);
+  }
+}
+
+void DevToolsStarter::Update() {
+  if (!request.speedTest || speedTestShown) return;
+  if (CragInGameTestController* tests = engine::FindObjectOfType<CragInGameTestController>()) {
+    if (CragTestGameOptions* options = tests->TestOptions()) {
+      options->SetIsSpeedPanelOpen(true);
+      speedTestShown = true;
+    }
+  }
+}
+
+}  // namespace crag::devtools

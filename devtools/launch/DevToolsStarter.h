@@ -1,0 +1,37 @@
+#pragma once
+// Starts the developer tools the command line asked for, in a process's first scene, before the game scene
+// exists: the auto-player replaying a record (from the first game start on), the frame counter, and the
+// speed-test overlay switched on through its debug option once the game scene's test controller is there.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+
+namespace crag::devtools {
+
+class AutoPlayerRecordSO;
+
+struct DevToolsRequest {
+  std::shared_ptr<AutoPlayerRecordSO> record;  // replay this one when set
+  float playFPS = 24.f;
+  bool speedTest = false;
+  bool frameCounter = false;
+  [[nodiscard]] bool Any() const { return record || speedTest || frameCounter; }
+};
+
+class DevToolsStarter : public engine::Behaviour {
+ public:
+  // Creates the starter in the current world (nothing for an empty request).
+  static void Start(const DevToolsRequest& request);
+
+  DevToolsRequest request;
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  bool speedTestShown = false;
+};
+
+}  // namespace crag::devtools
