@@ -27,13 +27,13 @@ void FPSCounter::Start() {
   engine::Canvas* canvas = engine::UIFactory::CreateCanvas("FPSCounterCanvas", canvasOrder, gameObject()->transform());
   engine::Text* text = engine::UIFactory::CreateText("Reading", canvas->transform(), Reading(currentFps),
                                                      fontSizeValue > 0 ? fontSizeValue : 16, fontColor,
-                                                     engine::TextAnchor::MiddleLeft, {LabelWidth, LabelHeight});
+                                                     engine::TextAnchor::MiddleRight, {LabelWidth, LabelHeight});
   text->SetFontStyle(engine::FontStyle::Bold);
   text->SetRaycastTarget(false);
   engine::RectTransform* rect = engine::RectTransform::Of(text->gameObject());
-  rect->SetAnchors({0.f, 1.f}, {0.f, 1.f});
-  rect->SetPivot({0.f, 1.f});
-  rect->SetAnchoredPosition({LabelX, -LabelY});
+  rect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+  rect->SetPivot({1.f, 1.f});
+  rect->SetAnchoredPosition({-LabelRight, -LabelTop});
   label = text;
 }
 

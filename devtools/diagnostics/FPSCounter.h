@@ -1,5 +1,5 @@
 #pragma once
-// A frames-per-second reading in the top-left corner: the mean of the per-frame rates (time scale / frame time)
+// A frames-per-second reading in the top-right corner: the mean of the per-frame rates (time scale / frame time)
 // over an interval of updateInterval seconds of scaled game time, shown as one decimal followed by "FPS". The
 // counter's object survives scene changes from its first start, and it draws its label on a canvas of its own.
 //
@@ -20,8 +20,9 @@ namespace crag::devtools {
 
 class FPSCounter : public engine::Behaviour {
  public:
-  // The label's box in screen units from the top-left corner.
-  static constexpr float LabelX = 50.f, LabelY = 10.f, LabelWidth = 100.f, LabelHeight = 25.f;
+  // The label's box: 100 x 25 in the top-right corner, under the run's coin and diamond counters (the top-left
+  // corner holds the fuel gauge).
+  static constexpr float LabelRight = 18.f, LabelTop = 112.f, LabelWidth = 100.f, LabelHeight = 25.f;
 
   // ---- designer data ----
   float updateInterval = 0.f;

@@ -17,10 +17,10 @@ namespace {
 
 constexpr int canvasOrder = 800;  // over the run and its screens, under the frame counter
 constexpr float width = 300.f;
-constexpr float rowHeight = 24.f;
+constexpr float rowHeight = 22.f;
 constexpr float padding = 10.f;
 constexpr int rows = 6;
-constexpr int fontSize = 17;
+constexpr int fontSize = 16;
 
 engine::Ref<engine::Text> Row(engine::Transform* panel, int row, const char* name, std::string text) {
   engine::Text* label = engine::UIFactory::CreateText(name, panel, std::move(text), fontSize, engine::Color::white(),

@@ -79,6 +79,7 @@ void TestSpeedText::OnEnable() {
   currentSession = config->sessionDatas.size() - 1;
   hasSession = true;
   previousFrameDistance = Distance();
+  speedTime = 0.f;
   partStartTime = GameTime::Time() + FirstPartDelaySeconds;
   partStartDistance = Distance() - FirstPartLeadMetres;
   if (LevelManager* levels = LevelManager::Instance()) {
@@ -127,13 +128,19 @@ void TestSpeedText::Update() {
   if (!session) return;
   frameDistance = Distance();
   const float now = GameTime::Time();
-  Show(speedMeter, Fixed(Rate(frameDistance - previousFrameDistance, GameTime::DeltaTime()), 2) + " m/s");
+  // The vehicle moves on physics steps, which not every frame has: a frame without one is no new reading.
+  speedTime += GameTime::DeltaTime();
+  const bool moved = frameDistance != previousFrameDistance;
+  if (moved || speedTime >= MaxSpeedWindowSeconds) {
+    Show(speedMeter, Fixed(Rate(frameDistance - previousFrameDistance, speedTime), 2) + " m/s");
+    speedTime = 0.f;
+    previousFrameDistance = frameDistance;
+  }
   Show(totalSeconds, "Total Seconds: " + Fixed(now - sessionStartGameTime - 1.f, 2));
   session->totalDistance = frameDistance;
   session->totalDuration = now - sessionStartGameTime;
   session->averageSpeed = Rate(frameDistance, now - sessionStartGameTime);
   session->failedPartDistance = frameDistance - partStartDistance;
-  previousFrameDistance = frameDistance;
   FillFromRun(*session);
 }
 

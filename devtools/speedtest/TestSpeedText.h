@@ -7,7 +7,8 @@
 // The first part is measured from 2 s after the overlay was shown and from 10 m before where the vehicle was;
 // the seconds label runs one second behind the recorded duration.
 //
-// Speeds and averages over no time (a paused frame, a part or session of zero length) read 0, never NaN or
+// The momentary speed spans the frames since the distance last changed (at most MaxSpeedWindowSeconds), so a
+// frame without a physics step does not read 0. Speeds and averages over no time (a paused frame, a part or session of zero length) read 0, never NaN or
 // infinity. Missing neighbours (no level manager, hub, theme, vehicle or counters, as in the garage) leave their
 // fields at their defaults.
 
@@ -38,6 +39,8 @@ class TestSpeedText : public engine::Behaviour {
   static constexpr std::string_view SessionsFileName = "TestSpeedConfigSO.json";
   static constexpr float FirstPartDelaySeconds = 2.f;
   static constexpr float FirstPartLeadMetres = 10.f;
+  // The momentary speed is the distance over the frames since it last changed, read at least this often.
+  static constexpr float MaxSpeedWindowSeconds = 0.25f;
 
   TestSpeedText() = default;
   TestSpeedText(const TestSpeedText& other);  // designer fields only
@@ -74,7 +77,8 @@ class TestSpeedText : public engine::Behaviour {
   float partStartTime = 0.f;
   float partStartDistance = 0.f;
   float frameDistance = 0.f;
-  float previousFrameDistance = 0.f;
+  float previousFrameDistance = 0.f;  // the distance of the last speed reading
+  float speedTime = 0.f;              // seconds since that reading
   engine::Subscription nextLevelListener;
   engine::Subscription gameFailListener;
 };

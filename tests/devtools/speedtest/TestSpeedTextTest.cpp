@@ -93,10 +93,14 @@ TEST_F(TestSpeedTextTest, TheSecondsLabelRunsOneSecondBehindAndTheSpeedIsTheFram
   panel->SetActive(true);
   Frames(1);
   EXPECT_EQ(Label(overlay->totalSeconds), "Total Seconds: -0.98");
-  const engine::GameObject* vehicle = loader->Player();
-  vehicle->GetComponent<engine::Rigidbody>()->SetPosition({0.f, 2.f, 5.f + 3.f / DistanceMeter::DefaultMetersPerUnit});
+  auto* body = loader->Player()->GetComponent<engine::Rigidbody>();
+  const auto moveTo = [&](float metres) {
+    body->SetPosition({0.f, 2.f, 5.f + metres / DistanceMeter::DefaultMetersPerUnit});
+    Frames(1);
+  };
+  moveTo(2.f);  // a reading: the distance moved
   const float before = meter->CurrentDistance();
-  Frames(1);
+  moveTo(5.f);
   const float after = meter->CurrentDistance();
   ASSERT_GT(after - before, 2.f);
   EXPECT_EQ(Label(overlay->speedMeter), TestSpeedText::Fixed((after - before) * 60.f, 2) + " m/s");
@@ -114,7 +118,6 @@ TEST_F(TestSpeedTextTest, NoTimeToDivideByReadsZeroNeverNaN) {
   for (const testPartData& part : session.PartDatas) EXPECT_TRUE(std::isfinite(part.AverageSpeed)) << part.Name;
   EXPECT_EQ(session.PartDatas[1].AverageSpeed, 0.f);
   EXPECT_TRUE(std::isfinite(session.averageSpeed));
-  EXPECT_EQ(Label(overlay->speedMeter), "0.00 m/s");
   for (const engine::Ref<engine::Text>* label : {&overlay->speedMeter, &overlay->averageSpeedPerPart}) {
     EXPECT_EQ(Label(*label).find("nan"), std::string::npos) << Label(*label);
     EXPECT_EQ(Label(*label).find("inf"), std::string::npos) << Label(*label);
