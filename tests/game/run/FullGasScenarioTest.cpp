@@ -16,7 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "framework/resources/NorvaneResourceManager.h"
 #include "game/flow/CragController.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag::testing {

@@ -1,8 +1,8 @@
-#include "services/stubs/NetworkController.h"
+#include "services/network/NetworkController.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 
 namespace crag {
 namespace {
@@ -12,7 +12,8 @@ bool Reachable(engine::NetworkReachability state) { return state != engine::Netw
 }  // namespace
 
 NetworkController* NetworkController::Instance() {
-  if (NetworkController* stored = instance.get()) return stored;
+  if (NetworkController* stored = instance.get(); stored && !stored->IsDestroyPending()) return stored;
+  instance = nullptr;
   if (!engine::World::TryCurrent()) return nullptr;
   instance = engine::FindObjectOfType<NetworkController>();
   return instance.get();
@@ -47,7 +48,7 @@ engine::Routine NetworkController::ReachabilityPollRoutine() {
       lastReachability = now;
       hasAccessToInternet = Reachable(now);
       AnalyticsSdkInit* analytics = AnalyticsSdkInit::Instance();
-      if (analytics && hasAccessToInternet && !analytics->IsSdkReady()) analytics->InitializeSdk();
+      if (analytics && hasAccessToInternet && !analytics->sdkReady) analytics->InitializeSdk();
     }
     co_await engine::WaitForSeconds{PollSeconds};
   }
