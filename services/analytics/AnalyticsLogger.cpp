@@ -2,8 +2,9 @@
 
 #include <chrono>
 
-#include "engine/app/Application.h"
+#include "engine/app/DeviceOnline.h"
 #include "engine/app/RunReport.h"
+#include "engine/core/FindCached.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/AnalyticsSdk.h"
@@ -19,12 +20,8 @@ namespace {
 using P = CustomEventParameters;
 constexpr const char* eventCountKey = "analytics_events";
 
-bool DeviceReachable() {
-  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
-
 bool CanSendOnline() {
-  if (!DeviceReachable()) return false;
+  if (!engine::DeviceOnline()) return false;
   const AnalyticsSdkInit* analytics = AnalyticsSdkInit::Instance();
   return analytics && analytics->sdkReady;
 }
@@ -67,13 +64,7 @@ nlohmann::ordered_json ToJson(const CustomEventData& event) {
 
 }  // namespace
 
-AnalyticsLogger* AnalyticsLogger::Instance() {
-  if (AnalyticsLogger* stored = instance.get(); stored && !stored->IsDestroyPending()) return stored;
-  instance = nullptr;
-  if (!engine::World::TryCurrent()) return nullptr;
-  instance = engine::FindObjectOfType<AnalyticsLogger>();
-  return instance.get();
-}
+AnalyticsLogger* AnalyticsLogger::Instance() { return engine::FindCached(instance); }
 
 void AnalyticsLogger::Awake() {
   engine::Json& report = engine::RunReport::Data();
@@ -149,7 +140,7 @@ void AnalyticsLogger::SaveEventOffline(std::string_view eventName,
 void AnalyticsLogger::OnApplicationFocus(bool hasFocus) {
   if (hasFocus) return;
   if (SaveLoadController::GetInt(P::PlayCount, 0) < HandOffMinPlayCount) return;
-  if (DeviceReachable()) return;
+  if (engine::DeviceOnline()) return;
   HandOffSavedEvents();
 }
 

@@ -3,31 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Application.h"
-#include "engine/core/World.h"
+#include "engine/app/DeviceOnline.h"
+#include "engine/core/FindCached.h"
 #include "engine/net/MainThreadDispatcher.h"
 
 namespace crag {
-namespace {
-
-bool DeviceOnline() {
-  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
-
-}  // namespace
-
-AnalyticsSdkInit* AnalyticsSdkInit::Instance() {
-  if (!loadedAndReady) return nullptr;
-  if (AnalyticsSdkInit* stored = instance.get(); stored && !stored->IsDestroyPending()) return stored;
-  instance = nullptr;
-  if (!engine::World::TryCurrent()) return nullptr;
-  instance = engine::FindObjectOfType<AnalyticsSdkInit>();
-  return instance.get();
-}
+AnalyticsSdkInit* AnalyticsSdkInit::Instance() { return loadedAndReady ? engine::FindCached(instance) : nullptr; }
 
 void AnalyticsSdkInit::Run() { InitializeSdk(); }
 
-bool AnalyticsSdkInit::IsFinished() { return !DeviceOnline() || sdkReady || checksAnswered > 0; }
+bool AnalyticsSdkInit::IsFinished() { return !engine::DeviceOnline() || sdkReady || checksAnswered > 0; }
 
 void AnalyticsSdkInit::InitializeSdk() {
   ++checksStarted;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/FindCached.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/net/MainThreadDispatcher.h"
@@ -10,13 +11,7 @@
 
 namespace crag {
 
-NorvaneBackgroundService* NorvaneBackgroundService::Instance() {
-  if (NorvaneBackgroundService* stored = instance.get(); stored && !stored->IsDestroyPending()) return stored;
-  instance = nullptr;
-  if (!engine::World::TryCurrent()) return nullptr;
-  instance = engine::FindObjectOfType<NorvaneBackgroundService>();
-  return instance.get();
-}
+NorvaneBackgroundService* NorvaneBackgroundService::Instance() { return engine::FindCached(instance); }
 
 void NorvaneBackgroundService::Start() {
   isCalled = false;

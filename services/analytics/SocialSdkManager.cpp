@@ -2,31 +2,18 @@
 
 #include <memory>
 
-#include "engine/app/Application.h"
+#include "engine/app/DeviceOnline.h"
+#include "engine/core/FindCached.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/net/MainThreadDispatcher.h"
 #include "engine/sdk/SocialSdk.h"
 
 namespace crag {
-namespace {
-
-bool DeviceOnline() {
-  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
-
-}  // namespace
-
-SocialSdkManager* SocialSdkManager::Instance() {
-  if (SocialSdkManager* stored = instance.get(); stored && !stored->IsDestroyPending()) return stored;
-  instance = nullptr;
-  if (!engine::World::TryCurrent()) return nullptr;
-  instance = engine::FindObjectOfType<SocialSdkManager>();
-  return instance.get();
-}
+SocialSdkManager* SocialSdkManager::Instance() { return engine::FindCached(instance); }
 
 void SocialSdkManager::Run() {
-  if (!DeviceOnline()) return;
+  if (!engine::DeviceOnline()) return;
   const std::shared_ptr<engine::DispatchQueue> mainThread = engine::MainThreadDispatcher::Current().Queue();
   auto self = std::make_shared<const engine::Ref<SocialSdkManager>>(this);
   engine::SocialSdk::Current().Init(
@@ -53,6 +40,6 @@ void SocialSdkManager::OnInitComplete() {
 
 void SocialSdkManager::OnHideGame(bool /*gameShown*/) {}
 
-bool SocialSdkManager::IsFinished() { return !DeviceOnline() || initialized || answered; }
+bool SocialSdkManager::IsFinished() { return !engine::DeviceOnline() || initialized || answered; }
 
 }  // namespace crag

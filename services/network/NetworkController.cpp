@@ -1,6 +1,7 @@
 #include "services/network/NetworkController.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/FindCached.h"
 #include "engine/core/World.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 
@@ -11,13 +12,7 @@ bool Reachable(engine::NetworkReachability state) { return state != engine::Netw
 
 }  // namespace
 
-NetworkController* NetworkController::Instance() {
-  if (NetworkController* stored = instance.get(); stored && !stored->IsDestroyPending()) return stored;
-  instance = nullptr;
-  if (!engine::World::TryCurrent()) return nullptr;
-  instance = engine::FindObjectOfType<NetworkController>();
-  return instance.get();
-}
+NetworkController* NetworkController::Instance() { return engine::FindCached(instance); }
 
 bool NetworkController::IsOnline() {
   if (const NetworkController* network = Instance()) return network->HasAccessToInternet();

@@ -14,23 +14,14 @@
 #include "engine/sdk/SocialSdk.h"
 #include "engine/sdk/TrackingConsent.h"
 #include "engine/time/WallClock.h"
+#include "tests/engine/net/NetTestSupport.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace {
 
 using engine::AnalyticsSdk;
 
-class SdkStandInsTest : public crag::testing::EngineTest {
- protected:
-  template <class Condition>
-  void FramesUntil(Condition done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-};
+using SdkStandInsTest = crag::testing::EngineTest;
 
 TEST_F(SdkStandInsTest, RawCallbacksRunOnTheMainThreadOrOnAWorkerAsTheControlsSay) {
   for (bool worker : {false, true}) {
@@ -46,7 +37,7 @@ TEST_F(SdkStandInsTest, RawCallbacksRunOnTheMainThreadOrOnAWorkerAsTheControlsSa
       answered = status == engine::DependencyStatus::Available;
     });
     EXPECT_FALSE(answered.load());  // never inside the call
-    FramesUntil([&] { return answered.load(); });
+    (void)crag::testing::PumpUntil(world(), [&] { return answered.load(); });
     EXPECT_TRUE(answered.load());
     EXPECT_EQ(onMain.load(), !worker);
   }

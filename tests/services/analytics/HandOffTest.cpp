@@ -8,6 +8,7 @@
 #include "engine/sdk/JavaBridge.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "services/analytics/NorvaneBackgroundService.h"
+#include "tests/engine/net/NetTestSupport.h"
 #include "tests/services/analytics/AnalyticsFixture.h"
 
 namespace crag {
@@ -33,15 +34,6 @@ class HandOffTest : public testing::AnalyticsFixture {
     SetOnline(false, false);
     logger->IconClicked();
     logger->ApplicationLostFocus("Garage");
-  }
-  // Frames until the condition holds, at most a few real seconds (for reports from a worker thread).
-  template <class Condition>
-  void FramesUntil(Condition done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
   }
 };
 
@@ -102,7 +94,11 @@ TEST_F(HandOffTest, TheQueueIsClearedOnlyOnceTheJobHasTakenIt) {
     NorvaneBackgroundService* service = MakeService();
     QueueTwoEvents();
     logger->HandOffSavedEvents();
-    FramesUntil([] { return !EventSaveSystem::Exists(AnalyticsLogger::SavedEventsKey); });
+    if (c.cleared) {
+      (void)testing::PumpUntil(world(), [] { return !EventSaveSystem::Exists(AnalyticsLogger::SavedEventsKey); });
+    } else {
+      Frames(5);
+    }
     EXPECT_EQ(!EventSaveSystem::Exists(AnalyticsLogger::SavedEventsKey), c.cleared);
     EXPECT_EQ(log().Count(engine::LogLevel::Info, "Data is Cleared"), c.cleared ? 1 : 0);
     EXPECT_EQ(service->IsCalled(), c.schedulerInstalled && !c.callThrows);

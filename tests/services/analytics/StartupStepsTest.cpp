@@ -7,6 +7,7 @@
 #include "services/analytics/ATTContextController.h"
 #include "services/analytics/CrashReportLogs.h"
 #include "services/analytics/SocialSdkManager.h"
+#include "tests/engine/net/NetTestSupport.h"
 #include "tests/services/analytics/AnalyticsFixture.h"
 
 namespace crag {
@@ -32,18 +33,7 @@ void Apply(engine::SdkTestControls& controls, const Mode& mode) {
   controls.workerThread = mode.worker;
 }
 
-class StartupStepsTest : public testing::AnalyticsFixture {
- protected:
-  // Frames until the condition holds, at most a few real seconds (answers from a worker thread).
-  template <class Condition>
-  void FramesUntil(Condition done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-};
+using StartupStepsTest = testing::AnalyticsFixture;
 
 TEST_F(StartupStepsTest, TheAnalyticsStepFinishesOnItsSdksAnswerInEveryMode) {
   for (const Mode& mode : modes) {
@@ -53,7 +43,7 @@ TEST_F(StartupStepsTest, TheAnalyticsStepFinishesOnItsSdksAnswerInEveryMode) {
     Apply(engine::AnalyticsSdk::Current().testControls(), mode);
     log().Clear();
     step->Run();
-    if (!mode.never) FramesUntil([this] { return step->IsFinished(); });
+    if (!mode.never) (void)testing::PumpUntil(world(), [this] { return step->IsFinished(); });
     Frames(2);
     const bool ready = !mode.fail && !mode.never;
     EXPECT_EQ(step->IsFinished(), !mode.never);  // a hung SDK is the loading controller's time-out to settle
@@ -95,7 +85,7 @@ TEST_F(StartupStepsTest, TheSocialStepFinishesOnItsSdksAnswerInEveryMode) {
     auto* social = world().CreateGameObject("Social")->AddComponent<SocialSdkManager>();
     log().Clear();
     social->Run();
-    if (!mode.never) FramesUntil([social] { return social->IsFinished(); });
+    if (!mode.never) (void)testing::PumpUntil(world(), [social] { return social->IsFinished(); });
     Frames(2);
     EXPECT_EQ(social->IsFinished(), !mode.never);
     EXPECT_EQ(social->IsInitialized(), !mode.fail && !mode.never);
