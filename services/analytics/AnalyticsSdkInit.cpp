@@ -8,6 +8,7 @@
 #include "engine/net/MainThreadDispatcher.h"
 
 namespace crag {
+
 AnalyticsSdkInit* AnalyticsSdkInit::Instance() { return loadedAndReady ? engine::FindCached(instance) : nullptr; }
 
 void AnalyticsSdkInit::Run() { InitializeSdk(); }
