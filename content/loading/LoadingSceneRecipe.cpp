@@ -21,8 +21,9 @@
 #include "framework/utility/TimeTracker.h"
 #include "services/stubs/AnalyticsLogger.h"
 #include "services/stubs/AnalyticsSdkInit.h"
-#include "services/stubs/CustomQualityController.h"
 #include "services/stubs/NetworkController.h"
+#include "services/quality/GameQualityConfigSO.h"
+#include "services/quality/QualitySettingsController.h"
 
 namespace crag {
 namespace {
@@ -106,9 +107,11 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
   GameObject* debugPanel = GameObject::Create("DebugPanel", root->transform());
   debugPanel->AddComponent<SRDebuggerManager>();
   GameObject::Create("AnalyticsLogger", root->transform())->AddComponent<AnalyticsLogger>();
-  GameObject::Create("Quality", root->transform())->AddComponent<CustomQualityController>();
+  GameObject* quality = GameObject::Create("QualitySettings", root->transform());
+  quality->AddComponent<QualitySettingsController>()->_qualityConfigSO =
+      engine::AssetDatabase::LoadConfig<GameQualityConfigSO>("quality_config");
 
-  controller->loadingCheckList = {network, analytics, remoteConfig, debugPanel, root};
+  controller->loadingCheckList = {network, analytics, remoteConfig, debugPanel, quality, root};
   controller->mainLoadingScreen = BuildLoadingScreen(root->transform());
   root->SetActive(true);
 

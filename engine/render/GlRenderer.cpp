@@ -128,6 +128,7 @@ GlRenderer::~GlRenderer() {
     glDeleteRenderbuffers(1, &r->depthBuffer);
     r->framebuffer = r->colorTexture = r->depthBuffer = 0;
   }
+  g.ReleaseSceneTargets();
   g.textures.clear();
   g.meshes.clear();
   g.targets.clear();
@@ -314,6 +315,15 @@ void GlRenderer::BeginFrame(int width, int height) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0.f, 0.f, 0.f, 1.f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  impl_->BeginScene(width, height);
+}
+
+void GlRenderer::EndScene(RenderStats& stats) {
+  Impl& g = *impl_;
+  stats.sceneWidth = g.screenFramebuffer != 0 ? g.sceneTarget.width : g.screenWidth;
+  stats.sceneHeight = g.screenFramebuffer != 0 ? g.sceneTarget.height : g.screenHeight;
+  stats.samples = g.screenFramebuffer != 0 ? g.sceneTarget.samples : 0;
+  g.EndScene();
 }
 
 void GlRenderer::DrawOverlay(const DrawList2D& list, int width, int height, const Camera* worldCamera,

@@ -17,6 +17,12 @@ namespace engine {
 
 class MeshRenderer;
 
+// A framebuffer of colour and depth renderbuffers.
+struct GlSceneTarget {
+  GLuint framebuffer = 0, color = 0, depth = 0;
+  int width = 0, height = 0, samples = 0;
+};
+
 struct GlRenderer::Impl {
   GlProgram mesh, dynamic, sky, overlay;
   struct {
@@ -67,11 +73,24 @@ struct GlRenderer::Impl {
 
   int screenWidth = 0, screenHeight = 0;
 
+  // Where the cameras that draw to the screen draw this frame: the window itself, or (when the quality level
+  // asks for multisampling or a reduced render scale) an offscreen target that EndScene resolves and stretches
+  // onto the window before the overlay, so the UI stays sharp at the window's own resolution.
+  GlSceneTarget sceneTarget;   // multisampled when samples > 1
+  GlSceneTarget resolveTarget; // single-sampled copy of a multisampled scene, same size
+  GLuint screenFramebuffer = 0;
+  float screenScale = 1.f;   // scene pixels per window pixel
+  int maxSamples = 0;
+
   void BindTexture(Texture2D* texture);
   void Upload(Mesh& mesh);
   bool EnsureTarget(RenderTexture& target);
   void EnsureQuadIndices(std::size_t quads);
   void UploadDynamic();
+  // Chooses this frame's scene target from the quality level; binds and clears it.
+  void BeginScene(int width, int height);
+  void EndScene();
+  void ReleaseSceneTargets();
   void SetFog(const RenderSettings& settings, int fogModeUniform, int fogColorUniform, int fogParamsUniform,
               bool enabled) const;
 };

@@ -57,11 +57,12 @@ void GlRenderer::RenderCamera(const Camera& camera, const RenderSystem& system, 
     if (!g.EnsureTarget(*target)) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.screenFramebuffer);
   }
+  const float scale = target != nullptr ? 1.f : g.screenScale;
   const Rect px = camera.pixelRect();
-  const auto vx = static_cast<GLint>(px.x), vy = static_cast<GLint>(px.y);
-  const auto vw = static_cast<GLsizei>(px.width), vh = static_cast<GLsizei>(px.height);
+  const auto vx = static_cast<GLint>(px.x * scale), vy = static_cast<GLint>(px.y * scale);
+  const auto vw = static_cast<GLsizei>(px.width * scale), vh = static_cast<GLsizei>(px.height * scale);
   if (vw <= 0 || vh <= 0) return;
   glViewport(vx, vy, vw, vh);
   glScissor(vx, vy, vw, vh);

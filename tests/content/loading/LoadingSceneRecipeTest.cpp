@@ -47,7 +47,7 @@ class LoadingSceneRecipeTest : public testing::EngineTest {
 };
 
 const std::vector<std::string> stepOrder{"NetworkController", "AnalyticsSdkInit", "RemoteConfig", "DebugPanel",
-                                         "LoadingController"};
+                                         "QualitySettings", "LoadingController"};
 
 TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {
   Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
