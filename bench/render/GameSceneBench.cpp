@@ -12,6 +12,7 @@
 #include "content/ContentRegistry.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/app/Application.h"
+#include "engine/asset/AssetDatabase.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -62,10 +63,11 @@ void BM_GameSceneFrame(benchmark::State& state) {
     world.Quit();
     if (script) input.RemoveSource(&*script);
   }
+  engine::AssetDatabase::Clear();  // the next world builds its own templates
   std::filesystem::remove_all(data);
 }
 
-BENCHMARK(BM_GameSceneFrame)->ArgName("level")->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameSceneFrame)->ArgName("level")->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(180);
 
 }  // namespace
 
