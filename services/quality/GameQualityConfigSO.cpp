@@ -117,7 +117,11 @@ bool GameQualityConfigSO::IsAndroid11OrLower() {
   static const std::regex androidVersion(R"(^Android\sOS\s\d\d)");
   const std::string& os = SystemInfo::operatingSystem();
   std::smatch match;
-  if (!std::regex_search(os, match, androidVersion)) return false;
+  try {
+    if (!std::regex_search(os, match, androidVersion)) return false;
+  } catch (const std::regex_error&) {
+    return false;  // an operating-system text the matcher cannot take is not an old Android
+  }
   const std::string text = match.str();
   std::string_view digits = std::string_view(text).substr(text.size() - 2);
   while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
