@@ -138,9 +138,10 @@ class PhysicsScene {
   void UpdateAabbsIfStale();
   void SortWriteOrder();
   [[nodiscard]] bool QueryHitsTriggers(QueryTriggerInteraction triggers) const;
-  // The broadphase walk of a ray or sweep; without triggers it walks the solids' own tree.
+  // The broadphase walk of a ray or sweep; without triggers it walks the solids' own trees of the mask's layers.
   void WalkRay(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& walk, bool triggers,
-               const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0));
+               LayerMask mask, const btVector3& aabbMin = btVector3(0, 0, 0),
+               const btVector3& aabbMax = btVector3(0, 0, 0));
 
   World& world_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;

@@ -1,7 +1,11 @@
 #include "engine/physics/SolidQueryTree.h"
 
+#include <bit>
+
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include "engine/physics/PhysicsState.h"
 
 namespace engine::detail {
 
@@ -24,14 +28,19 @@ struct LeafToWalk : btDbvt::ICollide {
 
 void SolidQueryTree::Add(btCollisionObject& object) {
   if (object.getUserIndex3() != kNoSlot || !object.getBroadphaseHandle()) return;
+  const auto* info = static_cast<const PhysicsObject*>(object.getUserPointer());
+  const std::uint32_t layers = info ? info->layerBits : 0u;
+  const int tree = std::popcount(layers) == 1 ? std::countr_zero(layers) : kMixedTree;
   object.setUserIndex3(static_cast<int>(entries_.size()));
-  entries_.push_back({&object, tree_.insert(BroadphaseBox(object), object.getBroadphaseHandle())});
+  btDbvtNode* leaf = trees_[static_cast<std::size_t>(tree)].insert(BroadphaseBox(object), object.getBroadphaseHandle());
+  entries_.push_back({&object, leaf, tree});
 }
 
 void SolidQueryTree::Remove(btCollisionObject& object) {
   const int slot = object.getUserIndex3();
   if (slot == kNoSlot) return;
-  tree_.remove(entries_[static_cast<std::size_t>(slot)].leaf);
+  const Entry& entry = entries_[static_cast<std::size_t>(slot)];
+  trees_[static_cast<std::size_t>(entry.tree)].remove(entry.leaf);
   object.setUserIndex3(kNoSlot);
   entries_[static_cast<std::size_t>(slot)] = entries_.back();
   entries_.pop_back();
@@ -40,22 +49,28 @@ void SolidQueryTree::Remove(btCollisionObject& object) {
 
 void SolidQueryTree::Refresh() {
   stale_ = false;
-  bool moved = false;
+  std::uint64_t moved = 0;
   for (Entry& e : entries_) {
     btDbvtVolume box = BroadphaseBox(*e.object);
     if (!NotEqual(box, e.leaf->volume)) continue;
-    tree_.update(e.leaf, box);
-    moved = true;
+    trees_[static_cast<std::size_t>(e.tree)].update(e.leaf, box);
+    moved |= 1ull << e.tree;
   }
-  if (moved) tree_.optimizeIncremental(1);
+  for (int t = 0; t <= kMixedTree; ++t) {
+    if (moved & (1ull << t)) trees_[static_cast<std::size_t>(t)].optimizeIncremental(1);
+  }
 }
 
 void SolidQueryTree::RayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& walk,
-                             const btVector3& aabbMin, const btVector3& aabbMax) {
+                             std::uint32_t mask, const btVector3& aabbMin, const btVector3& aabbMax) {
   if (stale_) Refresh();
   LeafToWalk leaves(walk);
-  tree_.rayTestInternal(tree_.m_root, from, to, walk.m_rayDirectionInverse, walk.m_signs, walk.m_lambda_max, aabbMin,
-                        aabbMax, stack_, leaves);
+  for (int t = 0; t <= kMixedTree; ++t) {
+    const btDbvt& tree = trees_[static_cast<std::size_t>(t)];
+    if (!tree.m_root || (t != kMixedTree && (mask & (1u << t)) == 0)) continue;
+    tree.rayTestInternal(tree.m_root, from, to, walk.m_rayDirectionInverse, walk.m_signs, walk.m_lambda_max, aabbMin,
+                         aabbMax, stack_, leaves);
+  }
 }
 
 }  // namespace engine::detail

@@ -22,6 +22,8 @@ using engine::Vector3;
 
 constexpr int kTriggerLayer = 5;
 constexpr LayerMask kSolidLayers{~(1u << kTriggerLayer) & ~(1u << Physics::kIgnoreRaycastLayer)};
+constexpr int kWall = 3;
+constexpr LayerMask kWallLayer{1u << kWall};
 
 class TriggerFreeQueryTest : public PhysicsTest {
  protected:
@@ -37,6 +39,9 @@ class TriggerFreeQueryTest : public PhysicsTest {
   // Every query form, once through the broadphase (triggers allowed, kept out by the mask) and once through the
   // solids' tree: the answers must be the same to the bit.
   void ExpectSameAnswers(float at) {
+    for (const LayerMask mask : {kSolidLayers, kWallLayer}) ExpectSameAnswers(at, mask);
+  }
+  void ExpectSameAnswers(float at, LayerMask mask) {
     for (int k = 0; k < 48; ++k) {
       const float z = std::fmod(at + 2.37f * static_cast<float>(k), 60.f);
       // Half fall from above, half sweep across the track at the bodies' height, where a box left behind by a
@@ -47,16 +52,16 @@ class TriggerFreeQueryTest : public PhysicsTest {
       const Vector3 direction = across ? Vector3{1.f, 0.f, 0.05f * std::sin(static_cast<float>(k))}.normalized()
                                        : Vector3{0.1f * std::sin(static_cast<float>(k)), -1.f, 0.2f}.normalized();
       RaycastHit viaBroadphase, viaSolids;
-      const bool a = Physics::Raycast(origin, direction, viaBroadphase, 12.f, kSolidLayers, QueryTriggerInteraction::Collide);
-      const bool b = Physics::Raycast(origin, direction, viaSolids, 12.f, kSolidLayers, QueryTriggerInteraction::Ignore);
+      const bool a = Physics::Raycast(origin, direction, viaBroadphase, 12.f, mask, QueryTriggerInteraction::Collide);
+      const bool b = Physics::Raycast(origin, direction, viaSolids, 12.f, mask, QueryTriggerInteraction::Ignore);
       ASSERT_EQ(a, b) << "ray " << k << " at " << at;
       if (a) ExpectSame(viaBroadphase, viaSolids);
-      const auto all = Physics::RaycastAll(origin, direction, 12.f, kSolidLayers, QueryTriggerInteraction::Collide);
-      const auto allSolid = Physics::RaycastAll(origin, direction, 12.f, kSolidLayers, QueryTriggerInteraction::Ignore);
+      const auto all = Physics::RaycastAll(origin, direction, 12.f, mask, QueryTriggerInteraction::Collide);
+      const auto allSolid = Physics::RaycastAll(origin, direction, 12.f, mask, QueryTriggerInteraction::Ignore);
       ASSERT_EQ(all.size(), allSolid.size());
       for (std::size_t i = 0; i < all.size(); ++i) ExpectSame(all[i], allSolid[i]);
-      const bool c = Physics::SphereCast(origin, 0.3f, direction, viaBroadphase, 12.f, kSolidLayers, QueryTriggerInteraction::Collide);
-      const bool d = Physics::SphereCast(origin, 0.3f, direction, viaSolids, 12.f, kSolidLayers, QueryTriggerInteraction::Ignore);
+      const bool c = Physics::SphereCast(origin, 0.3f, direction, viaBroadphase, 12.f, mask, QueryTriggerInteraction::Collide);
+      const bool d = Physics::SphereCast(origin, 0.3f, direction, viaSolids, 12.f, mask, QueryTriggerInteraction::Ignore);
       ASSERT_EQ(c, d) << "sweep " << k << " at " << at;
       if (c) ExpectSame(viaBroadphase, viaSolids);
     }
@@ -80,6 +85,12 @@ TEST_F(TriggerFreeQueryTest, TheSolidsTreeAnswersAsTheBroadphaseDoesWhileTheScen
     bodies.back()->SetVelocity({0.f, 0.f, i % 3 ? 4.f : -4.f});  // on the move along the track
   }
   engine::BoxCollider* wall = StaticBox("wall", {2.f, 1.f, 20.f}, {0.5f, 3.f, 8.f});
+  wall->gameObject()->SetLayer(kWall);
+  // A body on two layers at once: its bumper sits on the wall's.
+  engine::GameObject* bumper = world().CreateGameObject("bumper", bodies[0]->transform());
+  bumper->transform()->SetLocalPosition({0.f, 0.f, 0.8f});
+  bumper->AddComponent<engine::BoxCollider>()->SetSize({1.f, 0.3f, 0.3f});
+  bumper->SetLayer(kWall);
   for (int frame = 0; frame < 150; ++frame) {
     Steps(1);
     if (frame % 17 == 5) bodies[static_cast<std::size_t>(frame % 8)]->SetPosition({0.f, 3.f, std::fmod(7.f * frame, 55.f)});
