@@ -52,7 +52,7 @@ PhysicsScene::PhysicsScene(World& world) : world_(world), contacts_(world) {
   InstallBulletCallbacks();
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-  broadphase_ = std::make_unique<SolidsFirstBroadphase>(solids_);
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
   filter_ = std::make_unique<CollisionFilter>(*this);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

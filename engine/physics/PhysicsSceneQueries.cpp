@@ -323,7 +323,7 @@ bool PhysicsScene::QueryHitsTriggers(QueryTriggerInteraction triggers) const {
 
 void PhysicsScene::WalkRay(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& walk, bool triggers,
                            LayerMask mask, const btVector3& aabbMin, const btVector3& aabbMax) {
-  if (triggers) return broadphase_->RayTestEverything(from, to, walk, aabbMin, aabbMax);
+  if (triggers) return broadphase_->rayTest(from, to, walk, aabbMin, aabbMax);
   solids_.RayTest(from, to, walk, mask.value, aabbMin, aabbMax);
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
+class btBroadphaseRayCallback;
 class btCollisionObject;
 
 namespace engine::detail {
@@ -52,27 +52,6 @@ class SolidQueryTree {
   std::vector<Entry> entries_;  // the object's user index 3 is its slot here
   btAlignedObjectArray<const btDbvtNode*> stack_;
   bool stale_ = false;
-};
-
-// Bullet's broadphase, but Bullet's own ray walks through it (the continuous-collision sweeps of fast bodies,
-// which never stop at an object without contact response) go through the solids' trees. Called in the middle of
-// a step, after Bullet has moved boxes, so the trees are refreshed first.
-class SolidsFirstBroadphase final : public btDbvtBroadphase {
- public:
-  explicit SolidsFirstBroadphase(SolidQueryTree& solids) : solids_(solids) {}
-  void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& walk,
-               const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override {
-    solids_.MarkStale();
-    solids_.RayTest(from, to, walk, ~0u, aabbMin, aabbMax);
-  }
-  // The walk over every object, triggers included.
-  void RayTestEverything(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& walk,
-                         const btVector3& aabbMin, const btVector3& aabbMax) {
-    btDbvtBroadphase::rayTest(from, to, walk, aabbMin, aabbMax);
-  }
-
- private:
-  SolidQueryTree& solids_;
 };
 
 }  // namespace engine::detail

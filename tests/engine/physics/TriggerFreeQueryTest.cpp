@@ -140,37 +140,5 @@ TEST_F(TriggerFreeQueryTest, WhatChangesIsSeenByTheNextQuery) {
   }
 }
 
-TEST_F(TriggerFreeQueryTest, ContinuousDetectionSeesSolidsOnlyAndWhereverTheyAreNow) {
-  // The sweeps of fast bodies walk the solids' trees too, in the middle of Bullet's step.
-  struct Case {
-    const char* what;
-    bool wallMovesIntoThePath;  // else it stands there from the start
-    bool wallIsATrigger;
-  };
-  const Case cases[] = {{"a thin wall", false, false},
-                        {"a thin wall moved into the path just before", true, false},
-                        {"a trigger wall", false, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const float x = 10.f + 3.f * static_cast<float>(&c - cases);
-    engine::BoxCollider* wall = StaticBox("thin wall", {x, 2.f, c.wallMovesIntoThePath ? 90.f : 30.f}, {1.f, 1.f, 0.1f});
-    wall->SetIsTrigger(c.wallIsATrigger);
-    engine::Rigidbody* bullet = SphereBody("bullet", {x, 2.f, 20.f}, 0.1f);
-    bullet->SetUseGravity(false);
-    bullet->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
-    bullet->SetVelocity({0.f, 0.f, 200.f});
-    if (c.wallMovesIntoThePath) {
-      Steps(1);
-      wall->transform()->SetPosition({x, 2.f, 30.f});
-    }
-    Steps(6);
-    if (c.wallIsATrigger) {
-      EXPECT_GT(bullet->transform()->position().z, 30.f);
-    } else {
-      EXPECT_LT(bullet->transform()->position().z, 30.f);
-    }
-  }
-}
-
 }  // namespace
 }  // namespace crag::testing
