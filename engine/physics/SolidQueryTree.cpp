@@ -34,13 +34,16 @@ void SolidQueryTree::Add(btCollisionObject& object) {
   object.setUserIndex3(static_cast<int>(entries_.size()));
   btDbvtNode* leaf = trees_[static_cast<std::size_t>(tree)].insert(BroadphaseBox(object), object.getBroadphaseHandle());
   entries_.push_back({&object, leaf, tree});
+  occupied_ |= 1ull << tree;
 }
 
 void SolidQueryTree::Remove(btCollisionObject& object) {
   const int slot = object.getUserIndex3();
   if (slot == kNoSlot) return;
   const Entry& entry = entries_[static_cast<std::size_t>(slot)];
-  trees_[static_cast<std::size_t>(entry.tree)].remove(entry.leaf);
+  btDbvt& tree = trees_[static_cast<std::size_t>(entry.tree)];
+  tree.remove(entry.leaf);
+  if (!tree.m_root) occupied_ &= ~(1ull << entry.tree);
   object.setUserIndex3(kNoSlot);
   entries_[static_cast<std::size_t>(slot)] = entries_.back();
   entries_.pop_back();
@@ -65,9 +68,8 @@ void SolidQueryTree::RayTest(const btVector3& from, const btVector3& to, btBroad
                              std::uint32_t mask, const btVector3& aabbMin, const btVector3& aabbMax) {
   if (stale_) Refresh();
   LeafToWalk leaves(walk);
-  for (int t = 0; t <= kMixedTree; ++t) {
-    const btDbvt& tree = trees_[static_cast<std::size_t>(t)];
-    if (!tree.m_root || (t != kMixedTree && (mask & (1u << t)) == 0)) continue;
+  for (std::uint64_t todo = occupied_ & (mask | (1ull << kMixedTree)); todo != 0; todo &= todo - 1) {
+    const btDbvt& tree = trees_[static_cast<std::size_t>(std::countr_zero(todo))];
     tree.rayTestInternal(tree.m_root, from, to, walk.m_rayDirectionInverse, walk.m_signs, walk.m_lambda_max, aabbMin,
                          aabbMax, stack_, leaves);
   }

@@ -49,6 +49,7 @@ class SolidQueryTree {
   void Refresh();
 
   std::array<btDbvt, kMixedTree + 1> trees_;
+  std::uint64_t occupied_ = 0;  // bit t: trees_[t] holds a leaf
   std::vector<Entry> entries_;  // the object's user index 3 is its slot here
   btAlignedObjectArray<const btDbvtNode*> stack_;
   bool stale_ = false;
