@@ -122,11 +122,11 @@ void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const Rect& pa
   UIComponentSlots& slots = rect.slots();
   if (slots.sizeFitter) slots.sizeFitter->Fit();
   if (slots.layoutGroup) slots.layoutGroup->SetLayout();
-  rect.SyncTransformIn(parentRect);
+  const Vector3 localPosition = rect.SyncTransformIn(parentRect);
 
   VisitState s = state;
   // A world-space root is the origin of its layer's space (canvas units); everything else composes.
-  s.parentToSpace = worldRoot ? Matrix4x4::identity() : state.parentToSpace * rect.LocalMatrixIn(parentRect);
+  s.parentToSpace = worldRoot ? Matrix4x4::identity() : state.parentToSpace * rect.LocalMatrixAt(localPosition);
   if (const CanvasGroup* group = slots.canvasGroup) {
     if (group->ignoreParentGroups()) {
       s.alpha = group->alpha();
