@@ -16,6 +16,7 @@ struct AppOptions {
   std::string assetDir;              // asset root; empty = default
   std::string reportPath;            // "-" = stdout
   std::string inputPath;             // scripted input
+  std::string scene;                 // start in this registered scene; empty = the loading scene
   std::string screenshotPath;
   std::optional<double> screenshotAt;
   bool offline = false;

@@ -82,7 +82,12 @@ int GameApp::Run() {
       if (script) input.AddSource(&*script);
     }
     RegisterContent(world);
-    world.Scenes().LoadScene(kLoadingSceneIndex);
+    const int firstScene = options_.scene.empty() ? kLoadingSceneIndex : world.Scenes().BuildIndexOf(options_.scene);
+    if (firstScene < 0) {
+      engine::Log::Error("No scene is named '{}'", options_.scene);
+      return 2;
+    }
+    world.Scenes().LoadScene(firstScene);
 
     std::optional<long long> frameLimit;
     if (options_.frames) frameLimit = *options_.frames;
