@@ -19,7 +19,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Vector2 cardSize{184.f, 136.f};
+constexpr Vector2 cardSize{184.f, 130.f};
 constexpr int cardRadius = 16;
 
 Color Hex(const char* hex) { return Color::FromHex(hex).value_or(Color::white()); }
@@ -59,9 +59,9 @@ void BuildRewardCard(engine::GameObject& root) {
   colors.highlightedColor = Hex("#FFF3CD");
   button->SetColors(colors);
 
-  engine::Text* caption = Label("Caption", root.transform(), "", 18, Hex("#37474F"), 46.f);
+  engine::Text* caption = Label("Caption", root.transform(), "", 18, Hex("#37474F"), 44.f);
   caption->SetFontStyle(engine::FontStyle::Bold);
-  constexpr float ringY = -14.f;
+  constexpr float ringY = -12.f;
   Disc("Ring", root.transform(), Hex("#CFD8DC"), 84, ringY);
   engine::Image* fill = Disc("Fill", root.transform(), Hex("#FFC107"), 84, ringY);
   fill->SetType(engine::Image::Type::Filled);
@@ -84,11 +84,13 @@ void BuildEventCard(engine::GameObject& root) {
                                                        cardRadius);
   band->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, (cardSize.y - 44.f) * 0.5f});
   band->SetRaycastTarget(false);
-  engine::Text* title = Label("Title", root.transform(), "", 15, Color::white(), 46.f, {172.f, 40.f});
+  engine::Text* title = Label("Title", root.transform(), "", 15, Color::white(), 43.f, {172.f, 40.f});
   title->SetFontStyle(engine::FontStyle::Bold);
-  engine::Text* info = Label("Info", root.transform(), "", 17, Hex("#546E7A"), 2.f);
-  engine::Text* counter = Label("Counter", root.transform(), "", 30, Hex("#263238"), -38.f, {170.f, 40.f});
+  engine::Text* info = Label("Info", root.transform(), "", 17, Hex("#546E7A"), 6.f);
+  engine::Text* counter = Label("Counter", root.transform(), "", 26, Hex("#263238"), -22.f, {170.f, 34.f});
   counter->SetFontStyle(engine::FontStyle::Bold);
+  engine::Text* dates = Label("Dates", root.transform(), "", 13, Hex("#78909C"), -50.f, {176.f, 22.f});
+  root.AddComponent<EventCardDates>()->label = dates;
 
   auto* dailyEvent = root.AddComponent<DailyEvent>();
   dailyEvent->eventTitle = title;
@@ -112,6 +114,15 @@ std::string Caption(const std::string& id) {
 void RegisterTimerCardTemplates() {
   engine::AssetDatabase::RegisterTemplate(std::string(RewardCardTemplate), BuildRewardCard);
   engine::AssetDatabase::RegisterTemplate(std::string(EventCardTemplate), BuildEventCard);
+}
+
+void EventCardDates::Start() {
+  const DailyEvent* dailyEvent = GetComponent<DailyEvent>();
+  engine::Text* text = label.get();
+  if (!text || !dailyEvent) return;
+  // The day of each date text: what precedes a 'T' or a space.
+  const auto day = [](const std::string& date) { return date.substr(0, date.find_first_of("T ")); };
+  text->SetText(day(dailyEvent->startDateTime) + " to " + day(dailyEvent->endDateTime));
 }
 
 void RewardCardCaption::Start() {

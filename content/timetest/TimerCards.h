@@ -16,6 +16,13 @@ inline constexpr std::string_view EventCardTemplate = "TimerDemoEventCard";
 
 void RegisterTimerCardTemplates();
 
+// Shows the event's dates on its card once the demo has set them ("2025-06-07 to 2025-06-09").
+class EventCardDates : public engine::Behaviour {
+ public:
+  void Start() override;
+  engine::Ref<engine::Text> label;
+};
+
 // Shows the reward's id on its card once the demo has set it.
 class RewardCardCaption : public engine::Behaviour {
  public:

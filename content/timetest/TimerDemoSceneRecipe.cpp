@@ -25,11 +25,11 @@ engine::Text* Heading(const char* name, engine::Transform* parent, const char* t
   return heading;
 }
 
-// A row's parent: the driver places cards from x 0 rightwards, so the row starts left of centre to sit
-// centred for two cards.
-engine::Transform* RowParent(const char* name, engine::Transform* parent) {
+// A row's parent: the driver places cards from x 0 rightwards and 200 above or below, so the row starts left
+// of centre to sit centred for two cards, and a little towards the middle to keep clear of the screen's edge.
+engine::Transform* RowParent(const char* name, engine::Transform* parent, float towardsMiddle) {
   engine::RectTransform* row = engine::UIFactory::CreateRect(name, parent, {0.f, 0.f});
-  row->SetAnchoredPosition({-TestTimerController::CardSpacing * 0.5f, 0.f});
+  row->SetAnchoredPosition({-TestTimerController::CardSpacing * 0.5f, towardsMiddle});
   return row->transform();
 }
 
@@ -44,18 +44,18 @@ void BuildTimerDemoSceneRecipe(engine::Scene& /*scene*/) {
   engine::Image* backdrop = engine::UIFactory::CreateImage("Backdrop", canvas->transform(), Hex("#3D5A80"));
   backdrop->GetComponent<engine::RectTransform>()->Stretch();
   engine::Image* band = engine::UIFactory::CreateImage("Band", canvas->transform(), Color(0.f, 0.f, 0.f, 0.25f),
-                                                       {4000.f, 150.f});
+                                                       {4000.f, 120.f});
   band->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, 0.f});
   Heading("Title", canvas->transform(), "Time Manager Demo", 40, 8.f)->SetFontStyle(engine::FontStyle::Bold);
-  Heading("Rewards", canvas->transform(), "Countdown rewards", 20, 108.f);
-  Heading("Events", canvas->transform(), "Dated events", 20, -108.f);
+  Heading("Rewards", canvas->transform(), "Countdown rewards", 20, 87.f);
+  Heading("Events", canvas->transform(), "Dated events", 20, -87.f);
 
   engine::GameObject* driverObject = engine::GameObject::Create("TestTimerController");
   driverObject->SetActive(false);
   auto* driver = driverObject->AddComponent<TestTimerController>();
   driver->timeManager = timeManager;
-  driver->eventParent = RowParent("Events", canvas->transform());
-  driver->rewardParent = RowParent("Rewards", canvas->transform());
+  driver->eventParent = RowParent("Events", canvas->transform(), 24.f);
+  driver->rewardParent = RowParent("Rewards", canvas->transform(), -24.f);
   driver->dailyEventPrefab = engine::AssetDatabase::GetTemplate(EventCardTemplate);
   driver->inGameRewardPrefab = engine::AssetDatabase::GetTemplate(RewardCardTemplate);
   driverObject->SetActive(true);
