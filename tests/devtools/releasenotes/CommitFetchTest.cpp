@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <optional>
 
@@ -19,19 +14,6 @@ namespace {
 using testing::kBitbucketToken;
 
 constexpr const char* kCommitsPath = "/2.0/repositories/team/repo/commits";
-
-// A port nothing listens on: bound, then closed.
-int ClosedPort() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(s);
-  return ntohs(address.sin_port);
-}
 
 class CommitFetch : public testing::ReleaseNotesTest {
  protected:
@@ -134,7 +116,7 @@ TEST_F(CommitFetch, FailuresGiveOneErrorAndTheHeadingAlone) {
       {base + "/500", "500"},
       {base + "/hang", "timeout"},
       {base + "/garbage", "not a page of commits"},
-      {"http://127.0.0.1:" + std::to_string(ClosedPort()), "onnect"},
+      {"http://127.0.0.1:" + std::to_string(testing::ClosedLoopbackPort()), "onnect"},
       {"http://bitbucket.example", "plain http"},
   };
   for (const Case& c : cases) {

@@ -130,7 +130,7 @@ TEST_F(Publishers, ServiceFailuresCallBackOnceWithTheError) {
                         {base + "/404", "404"},
                         {base + "/500", "500"},
                         {base + "/hang", "timeout"},
-                        {"http://127.0.0.1:1", "onnect"},
+                        {"http://127.0.0.1:" + std::to_string(testing::ClosedLoopbackPort()), "onnect"},
                         {"http://wiki.example", "plain http"}};
   for (const Case& c : cases) {
     ReleaseNotesSettings settings = Settings(c.host);
