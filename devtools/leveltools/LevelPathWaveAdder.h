@@ -27,7 +27,4 @@ class LevelPathWaveAdder : public engine::Behaviour {
   float size = 0.f;
 };
 
-// Marks bridge tiles in level scenes; it has no fields and no behaviour.
-class OnBridgeTileScript : public engine::Behaviour {};
-
 }  // namespace crag
