@@ -72,6 +72,10 @@ void ReleaseNotesGenerator::FetchCommitMessages(const ReleaseNotesSettings& sett
   auto fetch = std::make_shared<CommitFetch>();
   fetch->settings = settings;
   fetch->done = std::move(done);
+  if (settings.bitbucketUserName.empty() || settings.bitbucketRepoSlug.empty()) {
+    Fail(fetch, "bitbucketUserName and bitbucketRepoSlug must be set");
+    return;
+  }
   FetchPage(fetch, CommitsUrl(settings));
 }
 

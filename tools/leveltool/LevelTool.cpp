@@ -1,6 +1,7 @@
 #include "tools/leveltool/LevelTool.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -40,7 +41,17 @@ bool Split(const Args& args, Args& words, std::vector<std::pair<std::string, std
   return true;
 }
 
-engine::Json Vec(engine::Vector3 v) { return engine::Json::array({v.x, v.y, v.z}); }
+// To a thousandth, as the level files are written.
+double Rounded(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0 + 0.0; }
+engine::Json Vec(engine::Vector3 v) { return engine::Json::array({Rounded(v.x), Rounded(v.y), Rounded(v.z)}); }
+
+// One entry of a list to a line, so a long gizmo list stays readable.
+std::string ListText(const engine::Json& items) {
+  if (items.empty()) return "[]";
+  std::string text = "[\n";
+  for (std::size_t i = 0; i < items.size(); ++i) text += "    " + items[i].dump() + (i + 1 < items.size() ? ",\n" : "\n");
+  return text + "  ]";
+}
 
 int Reduce(const Args& words, float tolerance, std::ostream& out) {
   const std::optional<crag::LevelSegmentData> level = ReadLevel(words[0]);
@@ -85,12 +96,13 @@ int Wave(const Args& words, float from, float to, std::ostream& out) {
   marker->ReBuild();
   crag::Gizmos gizmos;
   marker->DrawGizmos(gizmos);
-  engine::Json report = {{"size", marker->size}, {"position", Vec(marker->transform()->position())}};
-  engine::Json& spheres = report["spheres"] = engine::Json::array();
-  for (const crag::GizmoSphere& s : gizmos.spheres) spheres.push_back({{"center", Vec(s.center)}, {"radius", s.radius}});
-  engine::Json& lines = report["lines"] = engine::Json::array();
+  engine::Json spheres = engine::Json::array();
+  for (const crag::GizmoSphere& s : gizmos.spheres) spheres.push_back({{"center", Vec(s.center)}, {"radius", Rounded(s.radius)}});
+  engine::Json lines = engine::Json::array();
   for (const crag::GizmoLine& l : gizmos.lines) lines.push_back({{"from", Vec(l.from)}, {"to", Vec(l.to)}});
-  out << report.dump(2) << "\n";
+  out << "{\n  \"size\": " << engine::Json(Rounded(marker->size)).dump() << ",\n  \"position\": "
+      << Vec(marker->transform()->position()).dump() << ",\n  \"spheres\": " << ListText(spheres)
+      << ",\n  \"lines\": " << ListText(lines) << "\n}\n";
   return 0;
 }
 

@@ -130,6 +130,12 @@ TEST_F(CommitFetch, FailuresGiveOneErrorAndTheHeadingAlone) {
     EXPECT_EQ(log().Count(engine::LogLevel::Error, "Failed to get commits from Bitbucket: "), 1) << c.host;
     EXPECT_TRUE(log().Contains(c.errorPart)) << c.host;
   }
+
+  log().Clear();
+  ReleaseNotesSettings unnamed = Settings(base);
+  unnamed.bitbucketRepoSlug.clear();
+  EXPECT_FALSE(Generate(unnamed).fetched);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error, "bitbucketRepoSlug must be set"), 1);
 }
 
 TEST_F(CommitFetch, TheComponentKeepsAndLogsTheNotesWhenItStarts) {
