@@ -74,6 +74,7 @@ TEST_F(CommitFetch, EscapesEveryInsertedValue) {
   EXPECT_TRUE(request.starts_with(
       "GET /2.0/repositories/my%20team/..%2Fadmin/commits?exclude=x%26branch%3Dmain&branch=build HTTP/1.1\r\n"))
       << request;
+  EXPECT_NE(request.find("\r\nAuthorization: Bearer " + kBitbucketToken + "\r\n"), std::string::npos) << request;
 
   // An empty hash still sends the key.
   settings.lastBuildCommitHash.clear();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include "devtools/releasenotes/ReleaseFileToConfluence.h"
 #include "devtools/releasenotes/ReleaseFileToGoogleDrive.h"
@@ -80,6 +81,24 @@ TEST_F(Publishers, DriveUploadRequest) {
               "Content-Type: application/json\nAuthorization: Bearer " + testing::kDriveToken + "\n");
     EXPECT_EQ(body, std::string(R"({"name":"release_notes.txt","parents":["folder42"],"mimeType":"text/plain"})") + notes);
   }
+}
+
+TEST_F(Publishers, TokenExchangeRequest) {
+  testing::RawRequestServer raw("200 OK", R"({"access_token": "fresh", "token_type": "Bearer", "expires_in": 3599})");
+  std::optional<std::string> token;
+  bool done = false;
+  ReleaseFileToGoogleDrive(Settings(raw.Base())).GetAccessToken([&](std::optional<std::string> t) {
+    token = std::move(t);
+    done = true;
+  });
+  ASSERT_TRUE(WaitUntil([&] { return done; }));
+  EXPECT_EQ(token.value_or("?"), "fresh");
+  ASSERT_EQ(raw.Requests().size(), 1u);
+  const auto [head, body] = Split(raw.Requests()[0]);
+  EXPECT_TRUE(head.starts_with("POST /token HTTP/1.1\r\n")) << head;
+  EXPECT_EQ(Headers(head, {"Content-Type", "Authorization"}), "Content-Type: application/x-www-form-urlencoded\n");
+  EXPECT_EQ(body, "refresh_token=1%2F%2Frefresh-SECRET+token&client_id=client-id&client_secret=client-SECRET-%26%3D%2B%25"
+                  "&grant_type=refresh_token");
 }
 
 TEST_F(Publishers, DriveTakesAFreshTokenWhenItHasNone) {
