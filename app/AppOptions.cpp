@@ -7,10 +7,11 @@ namespace crag::app {
 const char* AppUsage() {
   return "usage: crag [--headless] [--seconds S | --frames N] [--data-dir DIR] [--assets DIR]\n"
          "            [--input FILE] [--screenshot FILE [--at S]] [--report FILE|-] [--offline] [--scene NAME]\n"
-         "  --scene starts in that registered scene instead of the loading scene (TimerDemo: the time-manager demo).\n"
          "  --screenshot renders offscreen on the simulated clock and writes a PNG at second S (default: the\n"
          "  last frame); without --seconds or --frames the run ends with the picture.\n"
-         "  --headless --input without --seconds or --frames ends one frame after the script's last event.\n";
+         "  --headless --input without --seconds or --frames ends one frame after the script's last event.\n"
+         "  --scene starts in the named scene instead of the loading scene: sample-skills, sample-vehicles,\n"
+         "  sample-pool or sample-rewards (the framework samples), or TimerDemo (the time-manager demo).\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {

@@ -16,10 +16,10 @@ struct AppOptions {
   std::string assetDir;              // asset root; empty = default
   std::string reportPath;            // "-" = stdout
   std::string inputPath;             // scripted input
-  std::string scene;                 // start in this registered scene; empty = the loading scene
   std::string screenshotPath;
   std::optional<double> screenshotAt;
   bool offline = false;
+  std::string scene;                 // start in this scene (by name) instead of the loading scene
   bool showHelp = false;
 };
 
