@@ -11,12 +11,9 @@ const char* AppUsage() {
          "  last frame); without --seconds or --frames the run ends with the picture.\n"
          "  --headless --input without --seconds or --frames ends one frame after the script's last event.\n"
          "  --scene starts in the named scene instead of the loading scene: sample-skills, sample-vehicles,\n"
-         "  sample-pool or sample-rewards (the framework samples), or TimerDemo (the time-manager demo).
-"
-         "developer tools: [--autoplayer RECORD.json [--autoplayer-fps N]] [--speed-test] [--fps-counter]
-"
-         "  --autoplayer replays a pedal record (made from a video by crag-video2input) from the first game start.
-";
+         "  sample-pool or sample-rewards (the framework samples), or TimerDemo (the time-manager demo).\n"
+         "developer tools: [--autoplayer RECORD.json [--autoplayer-fps N]] [--speed-test] [--fps-counter]\n"
+         "  --autoplayer replays a pedal record (made from a video by crag-video2input) from the first game start.\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {

@@ -9,7 +9,7 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/TempDir.h"
 
 namespace crag::devtools {
