@@ -10,6 +10,7 @@
 #include "content/levels/TrackRecipe.h"
 #include "content/parallax/ParallaxBackdrops.h"
 #include "content/vehicles/VehicleTemplates.h"
+#include "devtools/diagnostics/FrameCounterRecipe.h"
 #include "devtools/speedtest/SpeedTestPanelRecipe.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/core/World.h"
@@ -63,7 +64,9 @@ void BuildSurroundings() {
   auto* light = sun->AddComponent<engine::Light>();
   light->intensity = 0.75f;
   light->color = Color(1.f, 0.97f, 0.9f);
-  GameObject::Create("CustomQualityController")->AddComponent<CustomQualityController>()->directionalLight = sun;
+  auto* quality = GameObject::Create("CustomQualityController")->AddComponent<CustomQualityController>();
+  quality->directionalLight = sun;
+  quality->fpsCounter = devtools::BuildFrameCounter();
 
   engine::TerrainStripDesc ground;
   for (float z = -40.f; z <= 60.f; z += 2.f) ground.profile.push_back({z, 0.f});

@@ -29,17 +29,15 @@ void DevToolsStarter::Awake() {
     player->isAutoPlayer = true;
     object->SetActive(true);
   }
-  if (request.frameCounter) {
-    engine::GameObject* object = engine::GameObject::Create("FPSCounter");
-    object->SetActive(false);
-    auto* counter = object->AddComponent<FPSCounter>();
-    counter->updateInterval = 0.5f;
-    counter->fontSizeValue = 18;
-    object->SetActive(true);
-  }
 }
 
 void DevToolsStarter::Update() {
+  if (request.frameCounter && !frameCounterShown) {
+    if (FPSCounter* counter = engine::FindObjectOfType<FPSCounter>(true)) {
+      counter->gameObject()->SetActive(true);
+      frameCounterShown = true;
+    }
+  }
   if (!request.speedTest || speedTestShown) return;
   if (CragInGameTestController* tests = engine::FindObjectOfType<CragInGameTestController>()) {
     if (CragTestGameOptions* options = tests->TestOptions()) {

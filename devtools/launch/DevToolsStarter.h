@@ -1,7 +1,7 @@
 #pragma once
 // Starts the developer tools the command line asked for, in a process's first scene, before the game scene
-// exists: the auto-player replaying a record (from the first game start on), the frame counter, and the
-// speed-test overlay switched on through its debug option once the game scene's test controller is there.
+// exists: the auto-player replaying a record (from the first game start on), and, once the game scene has them,
+// its frame counter shown and its speed-test overlay switched on through the debug option.
 
 #include <filesystem>
 #include <memory>
@@ -32,6 +32,7 @@ class DevToolsStarter : public engine::Behaviour {
 
  private:
   bool speedTestShown = false;
+  bool frameCounterShown = false;
 };
 
 }  // namespace crag::devtools
