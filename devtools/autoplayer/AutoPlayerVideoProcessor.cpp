@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/routine/Waits.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace crag::devtools {
@@ -149,6 +150,21 @@ void AutoPlayerVideoProcessor::OnVideoFrameReady(engine::VideoPlayer* source, st
     halted = true;
     return;
   }
+  if (captureSource == CaptureSource::Screen) {
+    StartRoutine(ProcessOnceDrawn(frameIndex));
+  } else {
+    Process(*source, frameIndex);
+  }
+}
+
+engine::Routine AutoPlayerVideoProcessor::ProcessOnceDrawn(std::int64_t frameIndex) {
+  co_await engine::WaitForEndOfFrame{};
+  if (engine::VideoPlayer* source = player.get(); source && !finished) Process(*source, frameIndex);
+}
+
+void AutoPlayerVideoProcessor::Process(engine::VideoPlayer& video, std::int64_t frameIndex) {
+  engine::VideoPlayer* source = &video;
+  const std::int64_t start = startFrameIndex;
   if (!Capture(*source)) {
     Fail();
     return;

@@ -10,8 +10,8 @@
 // from startFrameIndex + 3 to the last frame ("Finished reading frames"). The record is emptied when the
 // component is enabled.
 //
-// The capture is either the screen (read back from the frame last drawn, with the video shown full screen) or
-// the decoded frame itself, which is what the screen shows without the one-frame presentation lag and works
+// The capture is either the screen (read back at the end of the frame the delivered picture was drawn in, with
+// the video shown full screen) or the decoded frame itself, which is what the screen shows without the one-frame presentation lag and works
 // without a window. Marker positions are measured in _screenWindowSize units (the capture's size when unset).
 //
 // Refused, each with one error line and the pass ended: a video too short for the pass, a block that does not
@@ -25,6 +25,7 @@
 #include "engine/event/Subscription.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/routine/Routine.h"
 
 namespace engine {
 class Texture2D;
@@ -75,6 +76,10 @@ class AutoPlayerVideoProcessor : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  // Reads the frame's blocks, appends or takes the reference, and asks for the next frame.
+  void Process(engine::VideoPlayer& source, std::int64_t frameIndex);
+  // The screen shows a delivered frame once it has been drawn: read it then.
+  engine::Routine ProcessOnceDrawn(std::int64_t frameIndex);
   bool Capture(engine::VideoPlayer& source);
   // Reads one block into `patch`; false (pass ended) when it does not fit.
   bool ReadBlock(const char* pedal, int x, int y, engine::Texture2D& patch, engine::Color& mean);

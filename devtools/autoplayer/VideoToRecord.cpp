@@ -7,6 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace crag::devtools {
@@ -25,6 +29,17 @@ void WritePatches(const AutoPlayerVideoProcessor& processor, const std::filesyst
   }
 }
 
+// The video as the screen shows it: stretched over the whole window, above everything.
+engine::Image* FullScreenImage(engine::GameObject& owner) {
+  engine::Canvas* canvas = engine::UIFactory::CreateCanvas("VideoCanvas", 1000, owner.transform());
+  engine::Image* image = engine::UIFactory::CreateImage("Video", canvas->transform(), engine::Color::white());
+  engine::RectTransform* rect = engine::RectTransform::Of(image->gameObject());
+  rect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+  rect->SetSizeDelta({0.f, 0.f});
+  rect->SetAnchoredPosition({0.f, 0.f});
+  return image;
+}
+
 }  // namespace
 
 std::shared_ptr<AutoPlayerRecordSO> VideoToRecord(engine::World& world, const VideoToRecordOptions& options) {
@@ -40,6 +55,9 @@ std::shared_ptr<AutoPlayerRecordSO> VideoToRecord(engine::World& world, const Vi
   processor->brakeImagePosition = options.brakeImagePosition;
   processor->_screenWindowSize = options.screenWindowSize;
   processor->recordFile = std::make_shared<AutoPlayerRecordSO>();
+  processor->captureSource = options.captureScreen ? AutoPlayerVideoProcessor::CaptureSource::Screen
+                                                   : AutoPlayerVideoProcessor::CaptureSource::DecodedFrame;
+  engine::Image* screen = options.captureScreen ? FullScreenImage(*object) : nullptr;
   object->SetActive(true);
 
   // Every frame of the pass costs one update; a pass that neither ends nor moves for this long is stuck.
@@ -48,6 +66,9 @@ std::shared_ptr<AutoPlayerRecordSO> VideoToRecord(engine::World& world, const Vi
   int idle = 0;
   std::int64_t lastFrame = -2;
   while (player->isPrepared() && !processor->IsFinished() && idle < idleLimit) {
+    if (screen && player->texture() && (!screen->sprite() || screen->sprite()->texture != player->texture())) {
+      screen->SetSprite(engine::Sprite::FromTexture(player->texture()));
+    }
     world.Tick();
     if (processor->IsHalted()) processor->StartProcessing();
     if (player->frame() != lastFrame) {

@@ -25,6 +25,8 @@ struct VideoToRecordOptions {
   engine::Vector2 brakeImagePosition;
   engine::Vector2 screenWindowSize;  // zero: the video's size
   std::filesystem::path patchFolder;  // when set, the four blocks are written there as PNGs
+  // Read the blocks off the screen (the video drawn full screen; needs a window) rather than the decoded frame.
+  bool captureScreen = false;
 };
 
 // The record read from the video; null when the pass was refused (its error line is logged).

@@ -1,10 +1,13 @@
 // crag-video2input --video FILE|FOLDER --out RECORD.json --gas X,Y --brake X,Y [--start N] [--window W,H]
-//                  [--fps N] [--patches DIR]
+//                  [--fps N] [--patches DIR] [--capture frame|screen]
 // Reads the pedal states out of a screen recording of a run (a video file, or a folder of PNG frames at --fps)
 // into a record that `crag --autoplayer RECORD.json` replays. Exit status: 0 done, 1 the video was refused,
 // 2 a wrong command line.
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,15 +16,17 @@
 #include "engine/core/World.h"
 #include "engine/io/NumberFormat.h"
 #include "engine/log/Log.h"
+#include "engine/render/Window.h"
 
 namespace {
 
 constexpr const char* usage =
     "usage: crag-video2input --video FILE|FOLDER --out RECORD.json --gas X,Y --brake X,Y\n"
-    "                        [--start N] [--window W,H] [--fps N] [--patches DIR]\n"
+    "                        [--start N] [--window W,H] [--fps N] [--patches DIR] [--capture frame|screen]\n"
     "  --gas/--brake: the marker positions; each pedal's 50x50 block is read 300 units below its marker,\n"
     "  in the space of --window (default: the video's size). --start: the first frame (default 100); the\n"
-    "  frame after it is the reference with both pedals up. --patches writes the blocks as PNGs.\n";
+    "  frame after it is the reference with both pedals up. --patches writes the blocks as PNGs.\n"
+    "  --capture screen reads the blocks off the video drawn in a hidden window instead of the decoded frames.\n";
 
 bool ParsePair(std::string_view text, engine::Vector2& out) {
   const std::size_t comma = text.find(',');
@@ -70,6 +75,9 @@ int main(int argc, char** argv) {
       options.startFrameIndex = static_cast<int>(start);
     } else if (arg == "--fps") {
       ok = engine::TryParseDouble(value, options.imageSequenceFrameRate) && options.imageSequenceFrameRate > 0;
+    } else if (arg == "--capture") {
+      ok = value == "frame" || value == "screen";
+      options.captureScreen = value == "screen";
     } else if (arg == "--patches") {
       options.patchFolder = std::string(value);
     } else {
@@ -84,6 +92,19 @@ int main(int argc, char** argv) {
   if (options.video.empty() || out.empty() || !gas || !brake) {
     std::fputs(usage, stderr);
     return 2;
+  }
+  std::unique_ptr<engine::Window> window;
+  if (options.captureScreen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowSettings settings;
+    settings.title = "crag-video2input";
+    settings.hidden = true;
+    settings.vsync = false;
+    window = engine::Window::Open(settings);
+    if (!window) {
+      engine::Log::Error("No window could be opened to draw the video in; try --capture frame");
+      return 1;
+    }
   }
   engine::World world;
   const std::shared_ptr<crag::devtools::AutoPlayerRecordSO> record = crag::devtools::VideoToRecord(world, options);
