@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "devtools/autoplayer/AutoPlayerDebugOptions.h"
 #include "devtools/autoplayer/AutoPlayerRecordSO.h"
 #include "devtools/logging/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/video/VideoPlayer.h"
+#include "framework/debugpanel/SRDebuggerManager.h"
 #include "game/flow/CragController.h"
 #include "game/flow/GameTime.h"
 #include "game/vehicle/InputPedalButton.h"
 
 namespace crag::devtools {
+
+AutoPlayerScript::AutoPlayerScript() = default;
+AutoPlayerScript::~AutoPlayerScript() = default;
 
 AutoPlayerScript::AutoPlayerScript(const AutoPlayerScript& other)
     : Behaviour(other),
@@ -50,9 +55,21 @@ void AutoPlayerScript::OnEnable() {
   frameInterval = 1.f / playFPS;
 }
 
-void AutoPlayerScript::OnDisable() { gameStartListener.reset(); }
+void AutoPlayerScript::OnDisable() {
+  gameStartListener.reset();
+  if (debugOptions && onDebugPanel) debugOptions->Unregister();
+  onDebugPanel = false;
+}
+
+void AutoPlayerScript::ShowOnDebugPanel() {
+  if (onDebugPanel || !SRDebuggerManager::Instance()) return;
+  if (!debugOptions) debugOptions = std::make_unique<AutoPlayerDebugOptions>(*this);
+  debugOptions->Register();
+  onDebugPanel = true;
+}
 
 void AutoPlayerScript::ListenToHub() {
+  ShowOnDebugPanel();
   if (gameStartListener.active()) return;
   if (CragController* hub = CragController::Instance()) {
     gameStartListener = hub->OnGameStart.Subscribe([this] { HandleGameStart(); }, Key());
@@ -112,8 +129,8 @@ void AutoPlayerScript::FireEntry(int index) {
 }
 
 void AutoPlayerScript::Update() {
-  if (!isAutoPlayer) return;
   ListenToHub();
+  if (!isAutoPlayer) return;
   ShowCanvas(true);
   const std::size_t length = record ? record->gasInput.size() : 0;
   if (static_cast<std::size_t>(frameIndex) >= length) {

@@ -8,7 +8,8 @@
 // game start and at StartPlay, so the replay stays in step with the run and its video however long the
 // component lived before.
 //
-// One component claims the singleton and survives scene changes; later ones destroy their object. It listens to
+// Its StartPlay and StopPlay are buttons on the debug panel while it is enabled (from the moment a debug panel
+// exists). One component claims the singleton and survives scene changes; later ones destroy their object. It listens to
 // the game-flow hub from the moment one exists, and finds the run's pedals itself when none are assigned (the
 // pedal with a positive input value is the gas).
 
@@ -31,6 +32,7 @@ class InputPedalButton;
 
 namespace crag::devtools {
 
+class AutoPlayerDebugOptions;
 class AutoPlayerRecordSO;
 
 class AutoPlayerScript : public engine::Behaviour {
@@ -39,8 +41,9 @@ class AutoPlayerScript : public engine::Behaviour {
   static constexpr std::string_view ReleaseTrigger = "Release";
   static constexpr float DefaultPlayFPS = 24.f;
 
-  AutoPlayerScript() = default;
+  AutoPlayerScript();
   AutoPlayerScript(const AutoPlayerScript& other);  // designer fields only
+  ~AutoPlayerScript() override;
 
   // ---- designer data ----
   bool isAutoPlayer = false;
@@ -71,6 +74,7 @@ class AutoPlayerScript : public engine::Behaviour {
 
  private:
   void ListenToHub();
+  void ShowOnDebugPanel();
   void FindPedals();
   void FireEntry(int index);
   static void Fire(InputPedalButton* pedal, std::string_view trigger);
@@ -81,6 +85,8 @@ class AutoPlayerScript : public engine::Behaviour {
   float frameInterval = 1.f / DefaultPlayFPS;
   double nextFrameTime = 0.0;  // double: a float grid stops advancing after days of game time
   engine::Subscription gameStartListener;
+  std::unique_ptr<AutoPlayerDebugOptions> debugOptions;
+  bool onDebugPanel = false;
 };
 
 }  // namespace crag::devtools

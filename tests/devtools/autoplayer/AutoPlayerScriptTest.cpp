@@ -5,6 +5,8 @@
 #include "devtools/autoplayer/AutoPlayerRecordSO.h"
 #include "devtools/autoplayer/AutoPlayerScript.h"
 #include "engine/core/GameObject.h"
+#include "engine/debug/DebugConsole.h"
+#include "framework/debugpanel/SRDebuggerManager.h"
 #include "engine/time/Time.h"
 #include "game/flow/CragController.h"
 #include "game/vehicle/InputPedalButton.h"
@@ -132,6 +134,22 @@ TEST_F(AutoPlayerScriptTest, NothingFiresWhileTheGameIsPausedOrAfterStopPlay) {
   EXPECT_EQ(Counters(), whilePaused);
   EXPECT_EQ(gas->isPressed, gasState);
   EXPECT_TRUE(canvas->activeSelf());
+}
+
+TEST_F(AutoPlayerScriptTest, TheDebugPanelStartsAndStopsTheReplay) {
+  if (!engine::DebugConsole::kPanelBuilt) GTEST_SKIP() << "built without the debug panel";
+  world().CreateGameObject("Debug")->AddComponent<SRDebuggerManager>();
+  engine::DebugConsole::Current().Initialize();
+  Record({true}, {false});
+  Frames(1);
+  ASSERT_TRUE(engine::DebugConsole::Current().InvokeAction("AutoPlayer", "StartPlay"));
+  Frames(1);
+  EXPECT_TRUE(player->isAutoPlayer);
+  EXPECT_TRUE(gas->isPressed);
+  ASSERT_TRUE(engine::DebugConsole::Current().InvokeAction("AutoPlayer", "StopPlay"));
+  EXPECT_FALSE(player->isAutoPlayer);
+  player->gameObject()->SetActive(false);
+  EXPECT_FALSE(engine::DebugConsole::Current().InvokeAction("AutoPlayer", "StartPlay"));
 }
 
 TEST_F(AutoPlayerScriptTest, ARateThatIsNotPositiveFallsBackTo24) {
