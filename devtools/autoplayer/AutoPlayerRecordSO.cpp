@@ -37,6 +37,10 @@ std::shared_ptr<AutoPlayerRecordSO> AutoPlayerRecordSO::LoadFile(const std::file
     engine::Log::Error("No pedal record at {}", file);
     return nullptr;
   }
+  if (std::filesystem::file_size(path, error) > MaxFileBytes || error) {
+    engine::Log::Error("The pedal record {} is larger than {} bytes or unreadable; refused", file, MaxFileBytes);
+    return nullptr;
+  }
   const std::optional<std::string> text = engine::ReadFile(path);
   if (!text) return nullptr;
   const std::optional<engine::Json> json = engine::ParseJson(*text, file);

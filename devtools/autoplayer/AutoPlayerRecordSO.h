@@ -4,6 +4,7 @@
 // "brakeInput": [...]}) in a file of its own.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -16,8 +17,9 @@ class AutoPlayerRecordSO : public engine::ScriptableObject {
  public:
   static constexpr const char* MenuName = "Game/AutoPlayerSO";
   static constexpr const char* DefaultFileName = "AutoPlayerSO";
-  // More entries than a day of play at 60 per second is not a record but a damaged file.
-  static constexpr std::size_t MaxEntries = 24 * 60 * 60 * 60;
+  // More than a day of play at 60 entries per second is not a record but a damaged file.
+  static constexpr std::size_t MaxEntries = 5'500'000;
+  static constexpr std::uintmax_t MaxFileBytes = 64u * 1024u * 1024u;
 
   std::vector<bool> gasInput;
   std::vector<bool> brakeInput;
