@@ -19,6 +19,10 @@
 #include "framework/remoteconfig/RemoteConfigSO.h"
 #include "framework/resources/NorvaneResourceManager.h"
 #include "framework/utility/TimeTracker.h"
+#include "services/ads/CragAdController.h"
+#include "services/ads/NorvaneAdConfigSO.h"
+#include "services/ads/NorvaneAdManagerTest.h"
+#include "services/ads/NorvaneAdNetworkAdapter.h"
 #include "services/stubs/AnalyticsLogger.h"
 #include "services/stubs/AnalyticsSdkInit.h"
 #include "services/stubs/CustomQualityController.h"
@@ -79,6 +83,17 @@ GameObject* BuildLoadingScreen(engine::Transform* parent) {
   return screen->gameObject();
 }
 
+// The ad network's adapter, enabled before the ad controller so the controller's start-up step reaches it, and
+// the developer's ad page of the debug panel.
+GameObject* BuildAds(engine::Transform* parent, float stepTimeout) {
+  GameObject* ads = GameObject::Create("Ads", parent);
+  ads->AddComponent<NorvaneAdNetworkAdapter>()->adConfig =
+      engine::AssetDatabase::LoadConfig<NorvaneAdConfigSO>("ad_config");
+  ads->AddComponent<CragAdController>()->startupTimeoutSeconds = stepTimeout;
+  ads->AddComponent<NorvaneAdManagerTest>();
+  return ads;
+}
+
 }  // namespace
 
 void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
@@ -105,10 +120,11 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
   remote->startupTimeoutSeconds = stepTimeout;
   GameObject* debugPanel = GameObject::Create("DebugPanel", root->transform());
   debugPanel->AddComponent<SRDebuggerManager>();
+  GameObject* ads = BuildAds(root->transform(), stepTimeout);
   GameObject::Create("AnalyticsLogger", root->transform())->AddComponent<AnalyticsLogger>();
   GameObject::Create("Quality", root->transform())->AddComponent<CustomQualityController>();
 
-  controller->loadingCheckList = {network, analytics, remoteConfig, debugPanel, root};
+  controller->loadingCheckList = {network, analytics, remoteConfig, debugPanel, ads, root};
   controller->mainLoadingScreen = BuildLoadingScreen(root->transform());
   root->SetActive(true);
 
