@@ -47,8 +47,8 @@ std::shared_ptr<Sprite> SceneryArt() {
     for (int x = 0; x < artWidth; ++x) {
       const float fx = static_cast<float>(x) / artWidth;
       Color c = Color::Lerp(skyLow, skyTop, std::clamp((fy - 0.3f) / 0.7f, 0.f, 1.f));
-      const float sunDx = fx - 0.8f;
-      const float sunDy = (fy - 0.78f) * artHeight / artWidth;
+      const float sunDx = fx - 0.91f;
+      const float sunDy = (fy - 0.70f) * artHeight / artWidth;
       if (sunDx * sunDx + sunDy * sunDy < 0.0036f) c = sun;
       const float far = 0.42f + 0.07f * std::sin(fx * 9.f + 1.f) + 0.03f * std::sin(fx * 23.f);
       if (fy < far) c = farHill;

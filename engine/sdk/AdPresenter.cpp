@@ -66,7 +66,7 @@ void AdPresenter::Update() {
     if (displayOver && interstitial_.closeButton) interstitial_.closeButton->gameObject()->SetActive(true);
   } else {
     const int second = static_cast<int>(std::ceil(SecondsLeft()));
-    if (second != shownSecond_ && rewarded_.countdown) {
+    if (second != shownSecond_ && rewarded_.countdown && !rewardEarned_) {
       shownSecond_ = second;
       rewarded_.countdown->SetText(std::to_string(second));
     }
@@ -81,6 +81,7 @@ void AdPresenter::Update() {
 
 void AdPresenter::EarnReward() {
   rewardEarned_ = true;
+  if (rewarded_.countdown) rewarded_.countdown->gameObject()->SetActive(false);
   if (rewarded_.status) rewarded_.status->SetText("Reward earned!");
   if (rewarded_.closeButton) {
     rewarded_.closeButton->GetComponent<Image>()->SetColor(Color::FromHex("#4CAF50").value_or(Color::white()));

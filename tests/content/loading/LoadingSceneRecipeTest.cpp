@@ -7,11 +7,15 @@
 #include "content/ContentRegistry.h"
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
+#include "engine/sdk/AdNetworkSdk.h"
 #include "framework/loading/CragLoadController.h"
 #include "framework/remoteconfig/RemoteConfigController.h"
 #include "framework/remoteconfig/RemoteConfigParameters.h"
 #include "framework/resources/NorvaneResourceManager.h"
 #include "framework/utility/TimeTracker.h"
+#include "services/ads/CragAdController.h"
+#include "services/ads/NorvaneAdManager.h"
+#include "services/ads/NorvaneAdNetworkAdapter.h"
 #include "services/stubs/AnalyticsLogger.h"
 #include "services/stubs/AnalyticsSdkInit.h"
 #include "services/stubs/NetworkController.h"
@@ -47,7 +51,7 @@ class LoadingSceneRecipeTest : public testing::EngineTest {
 };
 
 const std::vector<std::string> stepOrder{"NetworkController", "AnalyticsSdkInit", "RemoteConfig", "DebugPanel",
-                                         "LoadingController"};
+                                         "Ads", "LoadingController"};
 
 TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {
   Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
@@ -67,7 +71,25 @@ TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver
   EXPECT_NE(AnalyticsLogger::Instance(), nullptr);
   EXPECT_NE(TimeTracker::Instance(), nullptr);
   EXPECT_NE(NorvaneResourceManager::Instance(), nullptr);
+  EXPECT_NE(CragAdController::Instance(), nullptr);
+  EXPECT_NE(NorvaneAdNetworkAdapter::Instance(), nullptr);
+  EXPECT_TRUE(NorvaneAdManager::IsAdsInitialized());
   EXPECT_EQ(RemoteConfigController::GetInt(RemoteConfigParameters::Version), 1);
+}
+
+TEST_F(LoadingSceneRecipeTest, AnAdNetworkThatNeverAnswersHoldsStartUpOnlyForItsTimeOut) {
+  engine::AdNetworkSdk::Current().testControls().neverInitialize = true;
+  Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
+  Seconds(12.0);
+  EXPECT_TRUE(InGameScene());
+  EXPECT_EQ(StepsRun(), stepOrder);
+  int adWarnings = 0;
+  for (const engine::LogLine& line : log().Lines()) {
+    adWarnings += line.text.rfind("Ad network not ready", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(adWarnings, 1);
+  EXPECT_FALSE(NorvaneAdManager::IsAdsInitialized());
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(LoadingSceneRecipeTest, OfflineTheGameSceneActivatesWithTheLoadAndTheStepsFollow) {
