@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/sdk/AdNetworkSdk.h"
 #include "engine/sdk/AdPresenter.h"
@@ -251,6 +252,20 @@ TEST_F(AdNetworkSdkTest, RunOnMainThreadRunsAWorkersActionInTheNextFrame) {
   Frames(1);
   EXPECT_TRUE(ran);
   EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(AdNetworkSdkTest, AHeadlessRunPassesThroughItsAdsAtOnce) {
+  Application::SetHeadless(true);
+  RestartWorld();
+  (void)Sdk();  // made in a headless run
+  Application::SetHeadless(false);
+  std::shared_ptr<RewardedAd> ad = LoadedRewarded();
+  auto record = std::make_shared<Record>();
+  Watch(*ad, record);
+  ad->Show([record](const Reward&) { record->calls.emplace_back("reward"); });
+  Frames(2);
+  EXPECT_EQ(record->calls, (std::vector<std::string>{"opened", "paid", "reward", "closed"}));
+  EXPECT_EQ(Sdk().CurrentPresenter(), nullptr);
 }
 
 }  // namespace
