@@ -81,6 +81,7 @@ void AdNetworkSdk::RunOnMainThread(std::function<void()> action) {
 }
 
 void AdNetworkSdk::Deliver(double delaySeconds, std::function<void()> call) {
+  // The shared scheduler takes its delay from its controls: the load's delay goes there for this call.
   callbacks_.controls().delaySeconds = delaySeconds;
   callbacks_.Schedule([this, call = std::move(call)] { Emit(call); });
 }

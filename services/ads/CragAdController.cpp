@@ -84,23 +84,22 @@ void CragAdController::ShowRewarded(bool pauseAfterAd) {
   ArmPauseAfterAd(pauseAfterAd);
 }
 
-engine::Routine CragAdController::ShowInterstitialAdWithDelay(bool pauseAfterAd) {
-  const int delay = RemoteConfigController::GetInt(InterstitialDelayKey);
-  if (static_cast<float>(delay) < engine::Time::unscaledDeltaTime() || delay <= 0) {
+engine::Routine CragAdController::WaitRequestDelay(std::string_view key) {
+  const int delay = RemoteConfigController::GetInt(key);
+  if (delay <= 0 || static_cast<float>(delay) < engine::Time::unscaledDeltaTime()) {
     co_await engine::NextFrame{};
   } else {
     co_await engine::WaitForSecondsRealtime{static_cast<float>(delay)};
   }
+}
+
+engine::Routine CragAdController::ShowInterstitialAdWithDelay(bool pauseAfterAd) {
+  co_await WaitRequestDelay(InterstitialDelayKey);
   ShowInterstitialAd(pauseAfterAd);
 }
 
 engine::Routine CragAdController::ShowRewardedAdWithDelay(bool pauseAfterAd) {
-  const int delay = RemoteConfigController::GetInt(RewardedDelayKey);
-  if (static_cast<float>(delay) < engine::Time::unscaledDeltaTime() || delay <= 0) {
-    co_await engine::NextFrame{};
-  } else {
-    co_await engine::WaitForSecondsRealtime{static_cast<float>(delay)};
-  }
+  co_await WaitRequestDelay(RewardedDelayKey);
   ShowRewarded(pauseAfterAd);
 }
 

@@ -90,6 +90,8 @@ class CragAdController : public engine::Behaviour, public ISequenceOrder {
 
  private:
   [[nodiscard]] static bool CooldownPassed(std::string_view key, float& lastTime);
+  // The remote delay of `key` in real seconds; the next frame when it is not set or under one frame.
+  [[nodiscard]] static engine::Routine WaitRequestDelay(std::string_view key);
   void SetInterstitialResult(AdResult result);
   void SetRewardedResult(AdResult result);
 
