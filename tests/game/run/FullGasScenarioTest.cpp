@@ -2,53 +2,21 @@
 // gas held until the run ends by itself; its results reach the run report, and coins and the best distance
 // survive into a new process on the same data.
 
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "content/ContentRegistry.h"
 #include "engine/app/Reachability.h"
-#include "engine/app/RunReport.h"
 #include "engine/asset/AssetDatabase.h"
-#include "engine/core/World.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputSystem.h"
-#include "framework/resources/NorvaneResourceManager.h"
 #include "game/flow/CragController.h"
-#include "services/stubs/AnalyticsSdkInit.h"
-#include "tests/testkit/EngineTest.h"
+#include "tests/game/run/ScenarioFixture.h"
 
 namespace crag::testing {
 namespace {
 
-class FullGasScenarioTest : public EngineTest {
+class FullGasScenarioTest : public ScenarioFixture {
  protected:
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Reachability::SetOverride(std::nullopt);
-    AnalyticsSdkInit::loadedAndReady = false;
-  }
-
-  // Boots the game in the current world and plays the whole script; the report as it stands afterwards. What a
-  // process starts without (built templates, loaded assets, the start-up steps' state) is dropped first.
-  engine::Json PlayScenario() {
-    engine::AssetDatabase::Clear();
-    AnalyticsSdkInit::loadedAndReady = false;
-    engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
-    engine::RunReport::Data() = engine::Json::object();
-    std::optional<engine::InputScript> script = engine::InputScript::Load(CRAG_SOURCE_DIR "/tests/scenarios/full-gas.json");
-    EXPECT_TRUE(script.has_value());
-    if (!script) return {};
-    engine::InputSystem& input = world().System<engine::InputSystem>();
-    input.AddSource(&*script);
-    RegisterContent(world());
-    world().Scenes().LoadScene(0);
-    while (!script->finished()) Frames(1);
-    Frames(1);
-    input.RemoveSource(&*script);
-    return engine::RunReport::Data();
-  }
+  engine::Json PlayScenario() { return ScenarioFixture::PlayScenario("full-gas"); }
 };
 
 TEST_F(FullGasScenarioTest, TheRunEndsByItselfAndItsResultsSurviveIntoANewProcess) {
