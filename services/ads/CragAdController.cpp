@@ -9,7 +9,7 @@
 #include "game/flow/CragController.h"
 #include "game/flow/GameTime.h"
 #include "services/ads/NorvaneAdManager.h"
-#include "services/stubs/NetworkController.h"
+#include "services/network/NetworkController.h"
 
 namespace crag {
 

@@ -10,11 +10,10 @@
 #include "engine/sdk/AdNetworkSdk.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "framework/saveload/SaveLoadController.h"
-#include "services/ads/IAdImpressionLogger.h"
 #include "services/ads/NorvaneAdConfigSO.h"
 #include "services/ads/NorvaneAdManager.h"
-#include "services/stubs/AnalyticsLogger.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsLogger.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 
 namespace crag {
 namespace {
@@ -51,7 +50,6 @@ NorvaneAdNetworkAdapter::NorvaneAdNetworkAdapter() : self(std::make_shared<Norva
 NorvaneAdNetworkAdapter::NorvaneAdNetworkAdapter(const NorvaneAdNetworkAdapter& other)
     : engine::Behaviour(other),
       adConfig(other.adConfig),
-      impressionLogger(other.impressionLogger),
       self(std::make_shared<NorvaneAdNetworkAdapter*>(this)) {}
 
 NorvaneAdNetworkAdapter::~NorvaneAdNetworkAdapter() {
@@ -237,11 +235,6 @@ engine::Routine NorvaneAdNetworkAdapter::ReloadRoutine(Kind kind, float seconds)
 
 // ---- impressions ----
 
-IAdImpressionLogger* NorvaneAdNetworkAdapter::ImpressionLogger() const {
-  if (engine::Component* wired = impressionLogger.get()) return dynamic_cast<IAdImpressionLogger*>(wired);
-  return dynamic_cast<IAdImpressionLogger*>(AnalyticsLogger::Instance());
-}
-
 void NorvaneAdNetworkAdapter::ReportImpression(Kind kind, const engine::AdValue& paid) {
   AdSlot& slot = Slot(kind);
   if (slot.impressionReported) return;  // one impression per shown ad
@@ -256,7 +249,7 @@ void NorvaneAdNetworkAdapter::ReportImpression(Kind kind, const engine::AdValue&
   service.LogEvent(kind == Kind::Interstitial ? "custom_interstitial_ad_impression" : "custom_rewarded_ad_impression",
                    parameters());
   service.LogEvent("custom_ad_impression", parameters());
-  IAdImpressionLogger* logger = ImpressionLogger();
+  AnalyticsLogger* logger = AnalyticsLogger::Instance();
   if (!logger) return;
   const int level = SaveLoadController::GetInt("active_level", 0);
   const int uniqueLevel = SaveLoadController::GetInt("active_level_unique_id", 0);

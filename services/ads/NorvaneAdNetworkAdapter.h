@@ -30,7 +30,6 @@ class AdNetworkSdk;
 
 namespace crag {
 
-class IAdImpressionLogger;
 class NorvaneAdConfigSO;
 
 class NorvaneAdNetworkAdapter : public engine::Behaviour {
@@ -52,9 +51,6 @@ class NorvaneAdNetworkAdapter : public engine::Behaviour {
 
   // Editor data.
   const NorvaneAdConfigSO* adConfig = nullptr;
-  // Where impressions are logged: a component implementing IAdImpressionLogger; unset: the analytics logger,
-  // when it logs ad impressions.
-  engine::Ref<engine::Component> impressionLogger;
 
   [[nodiscard]] bool IsInitialized() const { return isInitialized; }
   [[nodiscard]] const std::shared_ptr<engine::FullScreenAd>& InterstitialAd() const { return Slot(Kind::Interstitial).ad; }
@@ -94,7 +90,6 @@ class NorvaneAdNetworkAdapter : public engine::Behaviour {
   void StartReload(Kind kind);
   engine::Routine ReloadRoutine(Kind kind, float seconds);
   void ReportImpression(Kind kind, const engine::AdValue& value);
-  [[nodiscard]] IAdImpressionLogger* ImpressionLogger() const;
   // A callback for the SDK (made on the main thread, called on any): it hands `action` to the main loop, where
   // it runs while this adapter lives.
   template <class... Args, class Action>

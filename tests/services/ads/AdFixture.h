@@ -19,7 +19,7 @@
 #include "services/ads/NorvaneAdConfigSO.h"
 #include "services/ads/NorvaneAdManager.h"
 #include "services/ads/NorvaneAdNetworkAdapter.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag::testing {

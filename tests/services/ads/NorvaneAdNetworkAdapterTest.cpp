@@ -9,7 +9,7 @@
 #include "engine/sdk/AnalyticsSdk.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "game/flow/GameTime.h"
-#include "services/ads/IAdImpressionLogger.h"
+#include "services/analytics/AnalyticsLogger.h"
 #include "tests/services/ads/AdFixture.h"
 
 namespace crag {
@@ -17,24 +17,6 @@ namespace {
 
 using engine::AdFormat;
 using Seq = std::vector<std::string>;
-
-// Stands in for the analytics logger.
-class RecordingImpressionLogger : public engine::Behaviour, public IAdImpressionLogger {
- public:
-  struct Seen {
-    std::string kind;
-    double value;
-    int level;
-    int uniqueLevel;
-  };
-  void InterstitialSeen(double value, int level, int uniqueLevel) override {
-    seen.push_back({"interstitial", value, level, uniqueLevel});
-  }
-  void RewardedSeen(double value, int level, int uniqueLevel) override {
-    seen.push_back({"rewarded", value, level, uniqueLevel});
-  }
-  std::vector<Seen> seen;
-};
 
 class NorvaneAdNetworkAdapterTest : public testing::AdFixture {};
 
@@ -172,8 +154,7 @@ TEST_F(NorvaneAdNetworkAdapterTest, EachPaidImpressionIsReportedOnceToAnalytics)
     Controls().closeMode = engine::AdCloseMode::AfterReward;
     Sdk().displaySettings() = {0.f, 0.f};
     MakeReadyAds();
-    auto* logger = world().CreateGameObject("Logger")->AddComponent<RecordingImpressionLogger>();
-    adapter->impressionLogger = logger;
+    AnalyticsLogger* logger = world().CreateGameObject("Logger")->AddComponent<AnalyticsLogger>();
     const bool interstitial = c.kind == AdFormat::Interstitial;
     if (interstitial) {
       controller->ShowInterstitialAd(false);
@@ -184,6 +165,7 @@ TEST_F(NorvaneAdNetworkAdapterTest, EachPaidImpressionIsReportedOnceToAnalytics)
     const double value = static_cast<double>(c.micros) / 1e6;
     std::vector<std::string> sent;
     for (const engine::AnalyticsEvent& event : engine::AnalyticsSdk::Current().LoggedEvents()) {
+      if (event.name.rfind("custom_", 0) != 0) continue;  // the logger's own events
       sent.push_back(event.name);
       ASSERT_EQ(event.parameters.size(), 2u);
       EXPECT_EQ(event.parameters[0].name, "value");
@@ -191,19 +173,23 @@ TEST_F(NorvaneAdNetworkAdapterTest, EachPaidImpressionIsReportedOnceToAnalytics)
       EXPECT_EQ(event.parameters[1].name, "currency");
       EXPECT_EQ(std::get<std::string>(event.parameters[1].value), c.currency);
     }
+    std::vector<const AnalyticsLogger::Report*> seen;
+    for (const AnalyticsLogger::Report& report : logger->RecentReports()) {
+      if (report.name == "interstitialSeen" || report.name == "rewardedSeen") seen.push_back(&report);
+    }
     if (!c.analyticsReady) {
       EXPECT_TRUE(sent.empty());
-      EXPECT_TRUE(logger->seen.empty());
+      EXPECT_TRUE(seen.empty());
       continue;
     }
     EXPECT_EQ(sent, (std::vector<std::string>{
                         interstitial ? "custom_interstitial_ad_impression" : "custom_rewarded_ad_impression",
                         "custom_ad_impression"}));
-    ASSERT_EQ(logger->seen.size(), 1u);
-    EXPECT_EQ(logger->seen[0].kind, interstitial ? "interstitial" : "rewarded");
-    EXPECT_EQ(logger->seen[0].value, value);
-    EXPECT_EQ(logger->seen[0].level, 7);
-    EXPECT_EQ(logger->seen[0].uniqueLevel, 3);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]->name, interstitial ? "interstitialSeen" : "rewardedSeen");
+    EXPECT_EQ(seen[0]->parameters["ad_value"], value);
+    EXPECT_EQ(seen[0]->parameters["level_id"], 7);
+    EXPECT_EQ(seen[0]->parameters["unique_level_id"], 3);
   }
 }
 

@@ -26,7 +26,7 @@
 #include "game/flow/GameTime.h"
 #include "services/ads/CragAdController.h"
 #include "services/ads/NorvaneAdManager.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag {

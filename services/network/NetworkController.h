@@ -1,11 +1,12 @@
 #pragma once
-// Stand-in for the services' network component, until the network start-up step of the services subsystem
-// replaces it: the game's answer to "is the device online", a start-up step that finishes at once, and a poll
-// every 15 s of game time that refreshes the answer and starts the analytics service when the device comes online.
+// The game's answer to "is the device online", a start-up step that finishes at once, and a reachability poll
+// every 15 s of game time (it stands still while the game is paused) that refreshes the answer when the device's
+// reachability changes and starts the analytics SDK when the device comes online while the SDK is not ready.
 
 #include "engine/app/NetworkReachability.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "framework/loading/ISequenceOrder.h"
 
 namespace crag {

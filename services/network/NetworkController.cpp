@@ -1,8 +1,9 @@
-#include "services/stubs/NetworkController.h"
+#include "services/network/NetworkController.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/FindCached.h"
 #include "engine/core/World.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 
 namespace crag {
 namespace {
@@ -11,12 +12,7 @@ bool Reachable(engine::NetworkReachability state) { return state != engine::Netw
 
 }  // namespace
 
-NetworkController* NetworkController::Instance() {
-  if (NetworkController* stored = instance.get()) return stored;
-  if (!engine::World::TryCurrent()) return nullptr;
-  instance = engine::FindObjectOfType<NetworkController>();
-  return instance.get();
-}
+NetworkController* NetworkController::Instance() { return engine::FindCached(instance); }
 
 bool NetworkController::IsOnline() {
   if (const NetworkController* network = Instance()) return network->HasAccessToInternet();
@@ -47,7 +43,7 @@ engine::Routine NetworkController::ReachabilityPollRoutine() {
       lastReachability = now;
       hasAccessToInternet = Reachable(now);
       AnalyticsSdkInit* analytics = AnalyticsSdkInit::Instance();
-      if (analytics && hasAccessToInternet && !analytics->IsSdkReady()) analytics->InitializeSdk();
+      if (analytics && hasAccessToInternet && !analytics->sdkReady) analytics->InitializeSdk();
     }
     co_await engine::WaitForSeconds{PollSeconds};
   }
