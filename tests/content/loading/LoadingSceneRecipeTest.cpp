@@ -58,7 +58,8 @@ class LoadingSceneRecipeTest : public testing::EngineTest {
 
 const std::vector<std::string> stepOrder{"NetworkController",    "AnalyticsSdkInit",     "RemoteConfig",
                                          "SocialSdkManager",     "ATTContextController", "DebugPanel",
-                                         "Ads",                  "AnalyticsLogger",      "LoadingController"};
+                                         "QualitySettings",      "Ads",                  "AnalyticsLogger",
+                                         "LoadingController"};
 
 TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {
   Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
