@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "framework/resources/CurrencyLimits.h"
+
 namespace crag {
 namespace {
 
@@ -111,7 +113,7 @@ void from_json(const engine::Json& json, LevelSegmentData& data) {
   data.coins.clear();
   for (const engine::Json& row : json.value("coins", engine::Json::array())) {
     const std::string what = fmt::format("coins[{}].amount", data.coins.size());
-    const int amount = check.Checked(what, row.value("amount", 1.0), LevelSegmentData::kCoinAmountRange, 1);
+    const int amount = check.Checked(what, row.value("amount", 1.0), kCurrencyAwardRange, 1);
     data.coins.push_back({amount, Points(row.at("points"))});
   }
   data.diamonds = Points(json.value("diamonds", engine::Json::array()));

@@ -49,11 +49,11 @@ struct LevelSegmentData {
     std::vector<engine::Vector2> path;
   };
 
-  // Where a segment's points may lie, in metres of its own space, and the amounts its pickups may carry. A point
-  // outside the area refuses the segment; an amount outside its range takes its default (one warning line).
+  // Where a segment's points may lie, in metres of its own space, and the fuel a canister may carry (coins carry
+  // at most kCurrencyAwardRange). A point outside the area refuses the segment; an amount outside its range takes
+  // its default (one warning line).
   static constexpr ValueRange kTrackRange{-1e5, 1e5};  // z
   static constexpr ValueRange kHeightRange{-1e4, 1e4};  // y
-  static constexpr ValueRange kCoinAmountRange{1.0, 1000.0};
   static constexpr ValueRange kFuelAmountRange{0.0, 1e5};
 
   std::string name;

@@ -154,7 +154,7 @@ TEST_F(LevelTemplatesTest, PickupAmountsOutsideTheirRangesTakeTheirDefaults) {
   const std::vector<Case> cases = {
       {"2147483647", "1000", 1, 1000.f, 1},
       {"-3", "1000", 1, 1000.f, 1},
-      {"0", "-5", 1, 50.f, 1},
+      {"100001", "-5", 1, 50.f, 1},
       {"2", "1e39", 2, 50.f, 1},
       {"2", "1000", 2, 1000.f, 0},
   };
