@@ -108,8 +108,10 @@ void CarConfigSO::BuildStatsFromUpgrades(std::span<const UpgradeResourceVO> upgr
 void from_json(const engine::Json& json, CarConfigSO& config) {
   config.pageID = json.value("pageID", config.pageID);
   config.sheetID = json.value("sheetID", config.sheetID);
-  config.carIndex = json.value("carIndex", config.carIndex);
   RangeCheck check(fmt::format("Configuration asset '{}'", config.name()));
+  // Any row index is clamped to the rows when used; this only keeps the number an int.
+  config.carIndex = check.Checked("carIndex", json.value("carIndex", static_cast<double>(config.carIndex)),
+                                  {0.0, 1e6}, config.carIndex);
   if (const auto rows = json.find("carStatsVOs"); rows != json.end()) {
     if (rows->is_array()) {
       config.carStatsVOs.clear();
