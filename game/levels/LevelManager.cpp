@@ -84,7 +84,7 @@ void LevelManager::ReadRemoteStageData() {
     }
     if (LevelListSO* list = _levelLists[i].get()) list->floorMultiplier = value;
   }
-  check.Report("playing a safe sequence instead, and a stage without a usable multiplier keeps its asset's");
+  check.Report("those parts are repaired, and a stage without a usable floor multiplier keeps its asset's");
 }
 
 std::string LevelManager::GetCurrentTheme() const {
