@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Reachability.h"
+#include "engine/asset/AssetDatabase.h"
 #include "engine/core/World.h"
 #include "framework/remoteconfig/CragRemoteConfigController.h"
 #include "framework/remoteconfig/RemoteConfigSO.h"
@@ -124,6 +125,32 @@ TEST_F(RemoteLimitsTest, AHugeFloorMultiplierLeavesTheScaledStatisticsAsAuthored
   EXPECT_EQ(rows[1].BrakeTorque(), 1000.f);
   EXPECT_EQ(rows[1].MaxRpm(), 110.f) << "the unscaled statistics are written";
   EXPECT_EQ(log().Count(engine::LogLevel::Warning), 1);
+}
+
+// The limits are wide enough for the shipped remote table on every shipped vehicle and stage.
+TEST_F(RemoteLimitsTest, TheShippedTableFitsEveryShippedVehicleOnEveryStage) {
+  const RemoteConfigSO* remote = engine::AssetDatabase::LoadConfig<RemoteConfigSO>("remote");
+  std::string table, floors;
+  for (const RemoteConfigVO& row : remote->sheetData) {
+    if (row.Keys() == UpgradeControllerOnCar::RemoteKey) table = row.Default_Value();
+    if (row.Keys() == "Stage_Floor_Multipliers") floors = row.Default_Value();
+  }
+  const std::vector<Record> records = engine::Json::parse(table).get<std::vector<Record>>();
+  const std::vector<std::string> multipliers = engine::Json::parse(floors).get<std::vector<std::string>>();
+  int applied = 0;
+  for (const char* name : {"car_bike", "car_jeep", "car_racer", "car_truck"}) {
+    const CarConfigSO* config = engine::AssetDatabase::LoadConfig<CarConfigSO>(name);
+    for (const Record& record : records) {
+      if (record.CarId != config->pageID) continue;
+      for (const std::string& m : multipliers) {
+        std::vector<CarStatsVO> rows = config->carStatsVOs;
+        EXPECT_TRUE(UpgradeControllerOnCar::ApplyRemoteRecord(record, rows, std::stof(m))) << name;
+        ++applied;
+      }
+    }
+  }
+  EXPECT_GT(applied, 0);
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
 }
 
 // A vehicle object with the upgrade controller, woken with the remote defaults of the test settled.
