@@ -6,10 +6,12 @@ namespace crag::app {
 
 const char* AppUsage() {
   return "usage: crag [--headless] [--seconds S | --frames N] [--data-dir DIR] [--assets DIR]\n"
-         "            [--input FILE] [--screenshot FILE [--at S]] [--report FILE|-] [--offline]\n"
+         "            [--input FILE] [--screenshot FILE [--at S]] [--report FILE|-] [--offline] [--scene NAME]\n"
          "  --screenshot renders offscreen on the simulated clock and writes a PNG at second S (default: the\n"
          "  last frame); without --seconds or --frames the run ends with the picture.\n"
-         "  --headless --input without --seconds or --frames ends one frame after the script's last event.\n";
+         "  --headless --input without --seconds or --frames ends one frame after the script's last event.\n"
+         "  --scene starts in the named scene instead of the loading scene: sample-skills, sample-vehicles,\n"
+         "  sample-pool or sample-rewards (the framework samples).\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -56,6 +58,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(o.reportPath)) break;
     } else if (arg == "--input") {
       if (!value(o.inputPath)) break;
+    } else if (arg == "--scene") {
+      if (!value(o.scene)) break;
     } else if (arg == "--screenshot") {
       if (!value(o.screenshotPath)) break;
     } else {

@@ -19,6 +19,7 @@ struct AppOptions {
   std::string screenshotPath;
   std::optional<double> screenshotAt;
   bool offline = false;
+  std::string scene;                 // start in this scene (by name) instead of the loading scene
   bool showHelp = false;
 };
 

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "app/FramePacer.h"
 #include "content/ContentRegistry.h"
+#include "content/samples/SampleScenes.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Reachability.h"
@@ -82,7 +84,15 @@ int GameApp::Run() {
       if (script) input.AddSource(&*script);
     }
     RegisterContent(world);
-    world.Scenes().LoadScene(kLoadingSceneIndex);
+    samples::RegisterSampleScenes(world.Scenes());
+    const int firstScene = options_.scene.empty() ? kLoadingSceneIndex : world.Scenes().BuildIndexOf(options_.scene);
+    if (firstScene < 0) {
+      std::string known;
+      for (const samples::SampleSceneEntry& entry : samples::kSampleScenes) known += " " + std::string(entry.name);
+      engine::Log::Error("No scene named '{}'; the sample scenes are:{}", options_.scene, known);
+      return 2;
+    }
+    world.Scenes().LoadScene(firstScene);
 
     std::optional<long long> frameLimit;
     if (options_.frames) frameLimit = *options_.frames;

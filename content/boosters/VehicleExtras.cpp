@@ -26,6 +26,7 @@ void AddSkidMarks(WheelController& wheel, carController& car, SkidMarksSO* dirtL
   marks->carController = &car;
   marks->dirt = dirt->transform();
   marks->config = dirtList;
+  car.skidMarks.emplace_back(marks);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/vehicles/VehicleRunEffects.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/World.h"
@@ -332,6 +333,7 @@ void BuildVehicle(GameObject& root, const VehicleBlueprint& bp) {
     }
     if (bp.fenders && front) Fender(b, spec, *wheel, config->data->SuspensionDistance(), mainColor);
   }
+  AddVehicleRunEffects(root, *car, bp);
 }
 
 }  // namespace crag

@@ -1,7 +1,8 @@
 #pragma once
 // Assembles a vehicle template from its blueprint: the body (rigid body, colliders, statistics, upgrades, physics
 // step, lean torque, body wrapper, gravity, fuel tank), its low-poly parts, the driver, the pickup sensor, the
-// exhaust and the wheels, each a rigid body on a configurable joint with its wheel controller and gravity.
+// exhaust and the wheels, each a rigid body on a configurable joint with its wheel controller and gravity; then
+// what the vehicle shows and plays around a run (VehicleRunEffects).
 
 #include <string_view>
 

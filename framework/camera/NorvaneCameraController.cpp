@@ -1,6 +1,7 @@
 #include "framework/camera/NorvaneCameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -113,6 +114,47 @@ void NorvaneCameraController::LateUpdate() {
   framing->screenX = stats.OffsetZ() * extraZAmount;
   framing->screenY = extraYAmount + stats.OffsetY();
   framing->xDamping = (extraZoom - 1.f) * NitroDampingPerZoom + 1.f;
+  UpdateLead(*framing);
+}
+
+float NorvaneCameraController::SteadyLag(float damping, float deltaTime) {
+  if (deltaTime <= 0.f || damping <= 0.f) return 0.f;
+  // The framing's damping law: `damping` seconds close 99 % of a gap.
+  constexpr float logResidual = -4.605170186f;  // ln(0.01)
+  const float share = 1.f - std::exp(logResidual * deltaTime / damping);
+  return share > 0.f ? deltaTime * (1.f - share) / share : 0.f;
+}
+
+void NorvaneCameraController::UpdateLead(engine::FramingTransposer& framing) {
+  // Beyond this a frame's move is a teleport (a respawn, a debug hop), not speed.
+  constexpr float teleportUnits = 20.f;
+  constexpr float velocitySmoothingSeconds = 0.08f;
+  const engine::VirtualCamera* game = _gameVirtualCamera.get();
+  engine::Transform* target = game ? game->follow.get() : nullptr;
+  const float dt = engine::Time::deltaTime();
+  if (!target) {
+    leadTarget = nullptr;
+    lead = targetVelocity = engine::Vector3::zero();
+    framing.trackedObjectOffset = lead;
+    return;
+  }
+  const engine::Vector3 position = target->position();
+  if (leadTarget.get() != target || (position - lastTargetPosition).magnitude() > teleportUnits) {
+    leadTarget = target;
+    targetVelocity = engine::Vector3::zero();
+  } else if (dt > 0.f) {
+    const engine::Vector3 measured = (position - lastTargetPosition) / dt;
+    const float blend = 1.f - std::exp(-dt / velocitySmoothingSeconds);
+    targetVelocity = targetVelocity + (measured - targetVelocity) * blend;
+  }
+  lastTargetPosition = position;
+  if (dt <= 0.f) return;  // paused: keep the framing as it stands
+  const engine::Transform* view = game->transform();
+  const engine::Vector3 right = view->right();
+  const engine::Vector3 up = view->up();
+  lead = right * (engine::Vector3::Dot(targetVelocity, right) * SteadyLag(framing.xDamping, dt)) +
+         up * (engine::Vector3::Dot(targetVelocity, up) * SteadyLag(framing.yDamping, dt));
+  framing.trackedObjectOffset = lead;
 }
 
 void NorvaneCameraController::ShakeCameraWithCurve(const engine::AnimationCurve& curve, float duration,

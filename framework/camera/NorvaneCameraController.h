@@ -7,6 +7,11 @@
 // second child camera and carries a FramingTransposer and a NoisePerlin. It is looked up when the state first
 // becomes Game; until then the framing is left alone.
 //
+// The framing closes a share of its distance to the target each frame, so a target moving at a steady speed
+// trails the framed point by speed x the damping's lag. The controller leads the framed point by that much (from
+// the target's measured velocity), so the vehicle stays where the designer values put it at any speed, with the
+// road ahead in view; the damping still smooths every change of speed.
+//
 // A shake writes the noise gain each frame on scaled time and leaves the curve's last value (a curve ending at 0
 // ends the shake); a shake cut short by the end of a run is stopped and its gain cleared, so the next run does not
 // start shaking.
@@ -48,6 +53,13 @@ class NorvaneCameraController : public engine::Behaviour {
   [[nodiscard]] engine::VirtualCamera* GameVirtualCamera() const { return _gameVirtualCamera.get(); }
   [[nodiscard]] engine::FramingTransposer* Framing() const { return _framing.get(); }
   [[nodiscard]] engine::NoisePerlin* Noise() const { return _noise.get(); }
+  // The lead given to the framed point this frame (world units), and the target velocity it was made from.
+  [[nodiscard]] engine::Vector3 Lead() const { return lead; }
+  [[nodiscard]] engine::Vector3 TargetVelocity() const { return targetVelocity; }
+
+  // How far a target moving at unit speed trails the framed point with `damping` (seconds to close 99 %) at
+  // frames of `deltaTime`: each frame closes the share f of the gap, which settles at dt (1 - f) / f.
+  [[nodiscard]] static float SteadyLag(float damping, float deltaTime);
 
   // Designer data.
   engine::Ref<CameraConfigSO> config;
@@ -66,6 +78,7 @@ class NorvaneCameraController : public engine::Behaviour {
   engine::Routine ShakeRoutine(engine::AnimationCurve curve, float duration, float intensity);
   void FindRig();
   void StopShake();
+  void UpdateLead(engine::FramingTransposer& framing);
 
   static inline engine::Ref<NorvaneCameraController> instance;
 
@@ -77,6 +90,10 @@ class NorvaneCameraController : public engine::Behaviour {
   engine::RoutineHandle _shakeRoutine;
   bool _isShaking = false;
   bool reportedMissingGameCamera = false;
+  engine::Ref<engine::Transform> leadTarget;
+  engine::Vector3 lastTargetPosition{};
+  engine::Vector3 targetVelocity{};
+  engine::Vector3 lead{};
   engine::Subscription statsChangedListener;
 };
 

@@ -1,7 +1,11 @@
 #include "game/levels/Level.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
 
 namespace crag {
 
@@ -32,6 +36,22 @@ float Level::GetLevelLength() {
     cachedLength = start && end ? engine::Vector3::Distance(start->position(), end->position()) : 0.f;
   }
   return cachedLength;
+}
+
+std::optional<float> Level::LowestGroundY() {
+  if (!gameObject()->activeInHierarchy()) return std::nullopt;
+  const float rootY = transform()->position().y;
+  if (groundDropBelowRoot) return rootY - *groundDropBelowRoot;
+  std::vector<engine::Collider*> colliders;
+  gameObject()->GetComponentsInChildren(colliders);
+  std::optional<float> lowest;
+  for (const engine::Collider* collider : colliders) {
+    if (collider->isTrigger() || !collider->isActiveAndEnabled()) continue;
+    const float y = collider->bounds().min().y;
+    lowest = lowest ? std::min(*lowest, y) : y;
+  }
+  if (lowest) groundDropBelowRoot = rootY - *lowest;
+  return lowest;
 }
 
 }  // namespace crag

@@ -2,6 +2,8 @@
 // The root of one level segment: the markers where it begins and ends. Segments are joined end to start: the
 // next one is moved so its start marker lies on this one's end marker (x is always 0, the game plane is y-z).
 
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -28,6 +30,12 @@ class Level : public engine::Behaviour {
   [[nodiscard]] engine::Transform* GetStartPosition() const { return startPosition.get(); }
   // Computed once, then cached.
   [[nodiscard]] float GetLevelLength();
+  // World height of the lowest solid surface of the segment (its ground, bridges, chasm floors); none while
+  // the segment is inactive or has no solid collider. Measured once, then kept relative to the root.
+  [[nodiscard]] std::optional<float> LowestGroundY();
+
+ private:
+  std::optional<float> groundDropBelowRoot;
 };
 
 }  // namespace crag

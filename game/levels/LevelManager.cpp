@@ -171,6 +171,7 @@ void LevelManager::StartStage(int stage) {
   currentLevel = normal ? SpawnLevel(first) : SpawnTutorialLevel();
   Level* current = currentLevel.get();
   if (!current) return;
+  if (const engine::Transform* start = current->GetStartPosition()) stageStartZ = start->position().z;
   SaveLoadController::SetInt(CustomSaveParameters::ActiveLevelUniqueId, current->uniqueID);
   nextLevel = SpawnLevel(GetLevelIndex(normal ? 1 : 0));
   if (Level* next = nextLevel.get()) {
@@ -228,6 +229,7 @@ void LevelManager::ClearLevels() {
   inactiveLevels.clear();
   currentLevel = nullptr;
   nextLevel = nullptr;
+  stageStartZ.reset();
 }
 
 }  // namespace crag

@@ -9,6 +9,7 @@
 // warning line) so the run never stops on it. Segments are held by Ref, so a segment disposed of elsewhere is
 // simply skipped.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class LevelManager : public engine::Behaviour {
   [[nodiscard]] const std::vector<engine::Ref<Level>>& InactiveLevels() const { return inactiveLevels; }
   [[nodiscard]] const std::vector<std::vector<int>>& StageLevelSequences() const { return stageLevelSequences; }
   [[nodiscard]] const std::vector<int>& StageLoopStartIndexes() const { return stageLoopStartIndexes; }
+  // World z of the start marker of the stage's first segment; none while no stage is built.
+  [[nodiscard]] std::optional<float> StageStartZ() const { return stageStartZ; }
 
   // The template index at a sequence position of the selected stage.
   [[nodiscard]] int GetLevelIndex(int position) const;
@@ -79,6 +82,7 @@ class LevelManager : public engine::Behaviour {
   engine::Ref<Level> nextLevel;
   std::vector<std::vector<int>> stageLevelSequences;
   std::vector<int> stageLoopStartIndexes;
+  std::optional<float> stageStartZ;
   engine::SubscriptionSet listeners;
 };
 

@@ -139,8 +139,9 @@ void VehicleLoader::EnableFollowWall() {
   engine::GameObject* vehicle = player.get();
   if (!wall || !vehicle) return;
   wall->SetActive(true);
-  if (FollowingWall* following = wall->GetComponent<FollowingWall>()) following->EnableFollowWall(vehicle->transform());
   wall->transform()->SetPosition({0.f, 0.f, vehicle->transform()->position().z - FollowWallDistance});
+  // The wall takes its own place from here (it never stands behind the start of the track).
+  if (FollowingWall* following = wall->GetComponent<FollowingWall>()) following->EnableFollowWall(vehicle->transform());
 }
 
 void VehicleLoader::DisableFollowWall() {

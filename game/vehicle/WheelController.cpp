@@ -374,7 +374,9 @@ void WheelController::OnPhysicsSubstep(float dt, float /*t*/, int /*index*/) {
 
     const float drive = DriveTorqueForce(wheel.motorTorque, parent->velocity.magnitude(), maxVelocity);
     if (drive != 0.f) {
-      parent->AddForceAtPosition(Vector3::zero(), wheelHit.point, false, wheel.forward * drive * bodyTorqueMultiplier);
+      // Along the world's forward whatever the wheel's pitch, so on a slope it does not tip with the vehicle.
+      const Vector3 push = Vector3::forward() * (drive * bodyTorqueMultiplier);
+      parent->AddForceAtPosition(Vector3::zero(), wheelHit.point, false, push);
     }
     parent->AddForceAtPosition(surfaceForce * (1.f - wheelShareOfTyreForce), wheelHit.point, false);
     if (engine::Rigidbody* own = rb.get()) {

@@ -13,6 +13,7 @@
 #include "framework/camera/NorvaneCameraController.h"
 #include "game/flow/GameTime.h"
 #include "game/vehicle/FuelTank.h"
+#include "game/vehicle/SkidMarks.h"
 #include "game/vehicle/WheelController.h"
 
 namespace crag {
@@ -147,6 +148,11 @@ int carController::GroundedWheelCount() const {
   return touching;
 }
 
+const WheelController* carController::SkidMarkWheel(std::size_t index) const {
+  const std::size_t wheel = wheelControllers.size() >= skidMarks.size() ? index : index / 2;
+  return wheel < wheelControllers.size() ? wheelControllers[wheel].get() : nullptr;
+}
+
 void carController::CheckFirstLanding() {
   if (!hasLanded && GroundedWheelCount() > 1) hasLanded = true;
 }
@@ -219,6 +225,11 @@ void carController::TouchDown(const CarStatsVO& s) {
   if (!IsHardLanding(landingImpact, s.MaxSpeed())) return;
   impactTime = GameTime::Time() + impactWindowSeconds;
   if (endTouching) Play(impactSound.get());
+  for (std::size_t i = 0; i < skidMarks.size(); ++i) {
+    const WheelController* owner = SkidMarkWheel(i);
+    SkidMarks* marks = skidMarks[i].get();
+    if (marks && owner && owner->hasHit) marks->OnImpact();
+  }
   lastShakeIntensity = ImpactShakeIntensity(landingImpact, s.MaxSpeed());
   if (NorvaneCameraController* camera = NorvaneCameraController::Instance()) {
     camera->ShakeCameraWithDefaultCurve(impactShakeSeconds, lastShakeIntensity);

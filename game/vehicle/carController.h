@@ -11,7 +11,8 @@
 //    pushes only while a wheel touches the ground (in the air a push along a raised nose lifts the vehicle);
 //  - braking against the motion works at any speed (the top-speed cap stops only the drive);
 //  - the ground angular drag comes back on touch-down (it used to stay at the air value after the first jump);
-//  - the impact sound plays once per touch-down, not once per skid mark;
+//  - the impact sound plays once per touch-down, not once per skid mark (each touching wheel's skid marks still
+//    throw their burst);
 //  - a maxSpeed of 0 or an unknown frame-rate target do not divide by zero.
 
 #include <vector>
@@ -33,6 +34,7 @@ class Rigidbody;
 namespace crag {
 
 class FuelTank;
+class SkidMarks;
 class WheelController;
 
 class carController : public engine::Behaviour {
@@ -47,6 +49,7 @@ class carController : public engine::Behaviour {
 
   // ---- editor data ----
   engine::Ref<CarConfigSO> config;
+  std::vector<engine::Ref<SkidMarks>> skidMarks;  // one or two per wheel, in wheel order
   std::vector<engine::Ref<engine::ParticleSystem>> exhaustParticles;
   float baseExhaustRate = 20.f;
   float baseExhaustSpeed = 3.f;
@@ -114,6 +117,8 @@ class carController : public engine::Behaviour {
   void SpinShafts(const engine::GameObject* dif, const engine::GameObject* shaft, engine::Transform* spinner,
                   float rpm) const;
   [[nodiscard]] int GroundedWheelCount() const;
+  // The wheel that owns skid mark `index`: wheel i with a skid mark per wheel, else wheel i / 2.
+  [[nodiscard]] const WheelController* SkidMarkWheel(std::size_t index) const;
   static void Play(SoundPlayerSO* sound);
 
 };

@@ -36,6 +36,10 @@ Buffer Purchase();
 Buffer AirTime();
 Buffer Flip();
 
+Buffer EngineStart();
+Buffer FuelLow();
+Buffer FuelDepleted();
+
 Buffer MusicMenu();
 Buffer MusicRun();
 Buffer Ambience();

@@ -239,6 +239,8 @@ engine::Routine DistanceMeter::LevelBonusRoutine() {
 
 void DistanceMeter::AnnounceNextAchievement() {
   if (engine::Text* label = levelBonusAnimationText.get()) label->gameObject()->SetActive(false);
+  // The goal from here on is the whole number of metres the player is told.
+  nextCheckpointDistance = ParseNumber(nextCheckpointText);
   SetTextOf(nextAchievementAnimationText,
             "Level " + std::to_string(nextLevelNumber) + " : Reach " + nextCheckpointText + " m");
   if (engine::Animator* clips = animator.get()) clips->SetTrigger("NextAchievement");

@@ -1,5 +1,8 @@
 #include "game/levels/FollowingWall.h"
 
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
@@ -51,23 +54,64 @@ class FollowingWallTest : public LevelFixture {
 };
 
 TEST_F(FollowingWallTest, TheWallStartsBehindAndMovesOnlyForwardByTheVehiclesGain) {
-  StartRun(5.f);
+  StartRun(15.f);  // far enough from the track's start that the back stop stays out of the way
   EXPECT_TRUE(box->enabled());
-  EXPECT_FLOAT_EQ(WallZ(), 5.f - 10.f);
+  EXPECT_FLOAT_EQ(WallZ(), 15.f - 10.f);
   struct Step {
     float vehicleZ;
     float wallZ;
   };
   // followOffset 0: each new furthest z moves the wall by exactly the gain; backing up moves nothing.
-  const Step steps[] = {{8.f, -2.f}, {12.5f, 2.5f}, {9.f, 2.5f}, {3.f, 2.5f}, {12.f, 2.5f}, {14.f, 4.f}};
+  const Step steps[] = {{18.f, 8.f}, {22.5f, 12.5f}, {19.f, 12.5f}, {13.f, 12.5f}, {22.f, 12.5f}, {24.f, 14.f}};
   for (const Step& s : steps) {
     DriveTo(s.vehicleZ);
     EXPECT_FLOAT_EQ(WallZ(), s.wallZ) << "vehicle at " << s.vehicleZ;
   }
   wall->DisableFollowWall();
   EXPECT_FALSE(box->enabled());
-  DriveTo(40.f);
-  EXPECT_FLOAT_EQ(WallZ(), 4.f) << "an idle wall stays put";
+  DriveTo(50.f);
+  EXPECT_FLOAT_EQ(WallZ(), 14.f) << "an idle wall stays put";
+}
+
+// A vehicle starting close to the track's start finds the wall with its front face on that start, not ten units
+// behind it over empty space; once the vehicle has gained more than the shortfall the wall trails as usual.
+TEST_F(FollowingWallTest, TheWallNeverStandsBehindTheStartOfTheTrack) {
+  box->SetSize({12.f, 400.f, 2.f});
+  StartRun(4.f);
+  ASSERT_EQ(levels->StageStartZ(), std::optional<float>(0.f));
+  EXPECT_FLOAT_EQ(WallZ(), -1.f) << "front face on the start marker";
+  struct Step {
+    float vehicleZ;
+    float wallZ;
+  };
+  const Step steps[] = {{2.f, -1.f}, {8.f, -1.f}, {12.f, 2.f}, {20.f, 10.f}, {15.f, 10.f}};
+  for (const Step& s : steps) {
+    DriveTo(s.vehicleZ);
+    EXPECT_FLOAT_EQ(WallZ(), s.wallZ) << "vehicle at " << s.vehicleZ;
+  }
+}
+
+// Driving on and on through segment after segment keeps only the few segments around the vehicle alive: the
+// wall destroys each retired one as soon as it stands beyond it, while driving, not only at a run start.
+TEST_F(FollowingWallTest, ALongDriveKeepsTheSameNumberOfObjectsAlive) {
+  StartRun(0.f);
+  constexpr int templates = 3;  // the sequence cycles through three lengths, so the count repeats every three
+  std::vector<std::size_t> objects;
+  for (int segment = 0; segment < 60; ++segment) {
+    const Level* current = levels->GetCurrentLevel();
+    ASSERT_NE(current, nullptr);
+    const float end = current->GetEndPosition()->position().z;
+    for (float z = vehicle->position().z; z < end + 1.f; z += 2.f) DriveTo(z);
+    hub->NextLevel();  // the vehicle passed the end trigger
+    DriveTo(end + 2.f);
+    objects.push_back(world().ObjectCount());
+    EXPECT_LE(wall->RetiredLevelCount(), 4u) << "after segment " << segment;
+    EXPECT_EQ(levels->InactiveLevels().size(), wall->RetiredLevelCount()) << "after segment " << segment;
+  }
+  for (std::size_t i = 3 * templates; i < objects.size(); ++i) {
+    EXPECT_EQ(objects[i], objects[i - templates]) << "after segment " << i;
+  }
+  ExpectNoErrors();
 }
 
 TEST_F(FollowingWallTest, TheWallHoldsTheLastRetiredSegmentAndDeactivatesTheOneBefore) {

@@ -192,3 +192,36 @@ TEST_F(CheckpointAnnouncementTest, ACheckpointIsAnnouncedCountedUpAndReArmed) {
 
 }  // namespace
 }  // namespace crag::testing
+
+namespace crag::testing {
+namespace {
+
+// The goal announced after a checkpoint is the whole number of metres the label shows, and it is the goal the
+// meter then measures against: a fraction in the table is rounded half away from zero.
+TEST_F(CheckpointAnnouncementTest, TheNextGoalIsRoundedToTheWholeMetresAnnounced) {
+  struct Case {
+    const char* tableDistance;
+    const char* announced;
+    float goal;
+  };
+  const Case cases[] = {{"250.4", "Level 2 : Reach 250 m", 250.f},
+                        {"250.5", "Level 2 : Reach 251 m", 251.f},
+                        {"250.6", "Level 2 : Reach 251 m", 251.f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tableDistance);
+    SaveLoadController::SetInt("stage_achievement_index_0", 0);
+    stageTable->sheetData[1].distance = c.tableDistance;
+    StartRun();
+    DriveTo(101.f);
+    ASSERT_TRUE(meter->IsCheckpointReached());
+    Seconds(4.5);  // counted up, held, announced
+    EXPECT_EQ(meter->nextAchievementAnimationText->text(), c.announced);
+    EXPECT_FLOAT_EQ(meter->NextCheckpointDistance(), c.goal);
+    Seconds(3.0);
+    hub->EndGame();
+    Frames(2);
+  }
+}
+
+}  // namespace
+}  // namespace crag::testing

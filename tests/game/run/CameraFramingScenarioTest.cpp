@@ -1,0 +1,83 @@
+// The game camera keeps the vehicle in view at every speed: over a full-gas run of every stage, frame by frame,
+// the vehicle projects into the middle of the screen, left of centre so the road ahead is in view, never out
+// towards the edges (where the pedals sit).
+
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/camerarig/CameraBrain.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "framework/saveload/CustomSaveParameters.h"
+#include "framework/saveload/SaveLoadController.h"
+#include "game/flow/CragController.h"
+#include "game/vehicle/VehicleLoader.h"
+#include "tests/game/run/ScenarioFixture.h"
+
+namespace crag::testing {
+namespace {
+
+struct Band {
+  float left = 1.f, right = 0.f, bottom = 1.f, top = 0.f;
+  float topSpeed = 0.f;
+  int frames = 0;
+  void Add(engine::Vector3 viewport, float speed) {
+    left = std::min(left, viewport.x);
+    right = std::max(right, viewport.x);
+    bottom = std::min(bottom, viewport.y);
+    top = std::max(top, viewport.y);
+    topSpeed = std::max(topSpeed, speed);
+    ++frames;
+  }
+};
+
+// Where the vehicle may be on the screen (0..1 across, 0..1 up): the middle, left of centre.
+constexpr Band MiddleBand{0.22f, 0.6f, 0.25f, 0.75f};
+
+class CameraFramingScenarioTest : public ScenarioFixture {};
+
+TEST_F(CameraFramingScenarioTest, TheVehicleStaysInTheMiddleOfTheScreenOnEveryStage) {
+  constexpr double settleSeconds = 1.5;  // the blend from the garage view to the run's view
+  float fastest = 0.f;
+  for (const int stage : {0, 1, 2, 3}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    if (stage > 0) RestartWorld();
+    SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 1);
+    SaveLoadController::SetInt("stage_index", stage);
+    Band band;
+    double runSeconds = 0.0;
+    PlayScenario("full-gas", [&] {
+      const CragController* hub = CragController::Instance();
+      const VehicleLoader* loader = VehicleLoader::Instance();
+      const engine::GameObject* vehicle = loader ? loader->Player() : nullptr;
+      const engine::Camera* camera = engine::Camera::main();
+      if (!hub || !hub->IsRunActive() || hub->IsRunFailed() || !vehicle || !vehicle->activeInHierarchy() || !camera) {
+        runSeconds = 0.0;
+        return;
+      }
+      runSeconds += 1.0 / 60.0;
+      const auto* brain = camera->GetComponent<engine::CameraBrain>();
+      if (runSeconds < settleSeconds || (brain && brain->IsBlending())) return;
+      const auto* body = vehicle->GetComponent<engine::Rigidbody>();
+      const engine::Vector3 at = camera->WorldToViewportPoint(vehicle->transform()->position());
+      band.Add(at, body ? body->velocity().magnitude() : 0.f);
+    });
+    const std::string seen = "x " + std::to_string(band.left) + ".." + std::to_string(band.right) + ", y " +
+                             std::to_string(band.bottom) + ".." + std::to_string(band.top) + " up to speed " +
+                             std::to_string(band.topSpeed);
+    EXPECT_GT(band.frames, 300) << "the run was watched for five seconds at least";
+    EXPECT_GT(band.topSpeed, 20.f) << "and at speed";
+    fastest = std::max(fastest, band.topSpeed);
+    EXPECT_GT(band.left, MiddleBand.left) << seen;
+    EXPECT_LT(band.right, MiddleBand.right) << seen << ": ahead of the vehicle stays in view";
+    EXPECT_GT(band.bottom, MiddleBand.bottom) << seen;
+    EXPECT_LT(band.top, MiddleBand.top) << seen;
+  }
+  EXPECT_GT(fastest, 30.f) << "some stage was driven at full speed";
+}
+
+}  // namespace
+}  // namespace crag::testing
