@@ -26,7 +26,8 @@
 #include "services/analytics/SocialSdkManager.h"
 #include "services/analytics/NorvaneBackgroundService.h"
 #include "services/network/NetworkController.h"
-#include "services/stubs/CustomQualityController.h"
+#include "services/quality/GameQualityConfigSO.h"
+#include "services/quality/QualitySettingsController.h"
 
 namespace crag {
 namespace {
@@ -120,10 +121,12 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
   step("BackgroundService")->AddComponent<NorvaneBackgroundService>();
   // The network clock starts asking at start-up, so countdowns (daily rewards) have it by the time they look.
   step("TimeManager")->AddComponent<TimeManager>();
-  step("Quality")->AddComponent<CustomQualityController>();
+  GameObject* quality = step("QualitySettings");
+  quality->AddComponent<QualitySettingsController>()->_qualityConfigSO =
+      engine::AssetDatabase::LoadConfig<GameQualityConfigSO>("quality_config");
 
   // The start-up order. A new step goes in here, before the loading bar (the last step).
-  controller->loadingCheckList = {network, analytics, remoteConfig, social, trackingConsent, debugPanel, logger, root};
+  controller->loadingCheckList = {network, analytics, remoteConfig, social, trackingConsent, debugPanel, quality, logger, root};
   controller->mainLoadingScreen = BuildLoadingScreen(root->transform());
   root->SetActive(true);
 

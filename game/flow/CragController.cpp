@@ -14,7 +14,6 @@
 #include "game/flow/GameTime.h"
 #include "game/flow/RunSummary.h"
 #include "services/analytics/AnalyticsLogger.h"
-#include "services/stubs/CustomQualityController.h"
 
 namespace crag {
 namespace {
@@ -78,8 +77,7 @@ void CragController::SendSessionLaunch() {
 
 void CragController::StartGame() {
   runFailed = false;
-  OnGameStart.Invoke();
-  if (CustomQualityController* quality = CustomQualityController::Instance()) quality->EnableDirectionalLight();
+  OnGameStart.Invoke();  // the quality controller switches the run's light on from here
   isRunActive = true;
   engine::RunReport::Set("run_active", true);
 }

@@ -54,7 +54,7 @@ class LoadingSceneRecipeTest : public testing::EngineTest {
 
 const std::vector<std::string> stepOrder{"NetworkController",    "AnalyticsSdkInit", "RemoteConfig",
                                          "SocialSdkManager",     "ATTContextController", "DebugPanel",
-                                         "AnalyticsLogger",      "LoadingController"};
+                                         "QualitySettings",      "AnalyticsLogger",      "LoadingController"};
 
 TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {
   Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
