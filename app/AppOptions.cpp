@@ -12,7 +12,8 @@ const char* AppUsage() {
          "  --headless --input without --seconds or --frames ends one frame after the script's last event.\n"
          "  --scene starts in the named scene instead of the loading scene: sample-skills, sample-vehicles,\n"
          "  sample-pool or sample-rewards (the framework samples), or TimerDemo (the time-manager demo).\n"
-         "developer tools: [--autoplayer RECORD.json [--autoplayer-fps N]] [--speed-test] [--fps-counter]\n"
+         "developer tools: [--autoplayer RECORD.json [--autoplayer-fps N] [--autoplayer-video FILE]] [--speed-test]\n"
+         "            [--fps-counter]\n"
          "  --autoplayer replays a pedal record (made from a video by crag-video2input) from the first game start.\n";
 }
 
@@ -62,6 +63,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(o.inputPath)) break;
     } else if (arg == "--autoplayer") {
       if (!value(o.autoplayerPath)) break;
+    } else if (arg == "--autoplayer-video") {
+      if (!value(o.autoplayerVideo)) break;
     } else if (arg == "--autoplayer-fps") {
       if (!value(text)) break;
       if (!engine::TryParseDouble(text, o.autoplayerFps) || !(o.autoplayerFps > 0)) {

@@ -98,6 +98,7 @@ int GameApp::Run() {
     tools.speedTest = options_.speedTest;
     tools.frameCounter = options_.fpsCounter;
     tools.playFPS = static_cast<float>(options_.autoplayerFps);
+    tools.video = options_.autoplayerVideo;
     if (!options_.autoplayerPath.empty()) {
       tools.record = devtools::AutoPlayerRecordSO::LoadFile(options_.autoplayerPath);
       if (!tools.record) return 2;

@@ -2,11 +2,13 @@
 
 #include "devtools/autoplayer/AutoPlayerRecordSO.h"
 #include "devtools/autoplayer/AutoPlayerScript.h"
+#include "devtools/autoplayer/VideoCanvas.h"
 #include "devtools/diagnostics/FPSCounter.h"
 #include "devtools/speedtest/CragInGameTestController.h"
 #include "devtools/speedtest/CragTestGameOptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace crag::devtools {
 
@@ -27,6 +29,11 @@ void DevToolsStarter::Awake() {
     player->record = request.record;
     player->playFPS = request.playFPS;
     player->isAutoPlayer = true;
+    if (!request.video.empty()) {
+      const VideoCanvas canvas = BuildVideoCanvas(request.video);
+      player->videoPlayerCanvas = canvas.canvas;
+      player->videoPlayer = canvas.player;
+    }
     object->SetActive(true);
   }
 }

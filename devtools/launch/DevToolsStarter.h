@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 
@@ -15,6 +16,7 @@ class AutoPlayerRecordSO;
 struct DevToolsRequest {
   std::shared_ptr<AutoPlayerRecordSO> record;  // replay this one when set
   float playFPS = 24.f;
+  std::string video;  // the record's source video, shown beside the replay when set
   bool speedTest = false;
   bool frameCounter = false;
   [[nodiscard]] bool Any() const { return record || speedTest || frameCounter; }

@@ -49,6 +49,8 @@ double VideoPlayer::time() const {
 void VideoPlayer::SetTime(double seconds) {
   const double rate = frameRate();
   playTime_ = std::max(0.0, seconds);
+  const double duration = rate > 0.0 ? static_cast<double>(frameCount()) / rate : 0.0;
+  if (isLooping && duration > 0.0) playTime_ = std::fmod(playTime_, duration);
   if (rate > 0.0) requested_ = static_cast<std::int64_t>(std::floor(playTime_ * rate + 1e-9));
 }
 

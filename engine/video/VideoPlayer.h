@@ -45,7 +45,7 @@ class VideoPlayer final : public Behaviour {
   // The index of the frame in the texture; -1 before the first.
   [[nodiscard]] std::int64_t frame() const { return frame_; }
   void SetFrame(std::int64_t index);
-  // Seconds: the shown frame's start.
+  // Seconds: the shown frame's start. A looping player's time wraps into the video.
   [[nodiscard]] double time() const;
   void SetTime(double seconds);
 

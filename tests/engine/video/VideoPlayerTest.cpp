@@ -97,6 +97,10 @@ TEST_F(VideoTest, APlayingPlayerAdvancesByItsFrameRateAndLoops) {
   Seconds(1.0);  // past the 1.25 s of the clip
   EXPECT_LT(player->frame(), 14);
   EXPECT_TRUE(player->isPlaying());
+  player->SetTime(1.5);  // wraps to 0.25 s
+  Frames(1);
+  EXPECT_EQ(player->frame(), 6);
+  EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 
 TEST_F(VideoTest, AnImageSequenceIsAVideoOfItsPngFilesInNameOrder) {
