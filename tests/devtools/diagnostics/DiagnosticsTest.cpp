@@ -7,6 +7,7 @@
 #include "devtools/diagnostics/CrashlyticsTester.h"
 #include "devtools/diagnostics/FPSCounter.h"
 #include "engine/core/GameObject.h"
+#include "engine/sdk/AnalyticsSdk.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "tests/testkit/EngineTest.h"
@@ -30,6 +31,18 @@ TEST_F(DiagnosticsTest, TheTesterRaisesInTheFirstFrameAndEvery61stAndTheFrameGoe
   EXPECT_EQ(frames, 130);
   EXPECT_EQ(log().Count(engine::LogLevel::Error, "test exception please ignore"), 3);
   EXPECT_EQ(log().Lines().back().context, "Tester");
+}
+
+TEST_F(DiagnosticsTest, TheTestErrorsReachTheCrashReporting) {
+  engine::AnalyticsSdk& sdk = engine::AnalyticsSdk::Current();
+  sdk.ClearRecords();
+  engine::GameObject::Create("Tester")->AddComponent<CrashlyticsTester>();
+  Frames(62);
+  int reports = 0;
+  for (const std::string& line : sdk.CrashLogLines()) {
+    if (line.find("test exception please ignore") != std::string::npos) ++reports;
+  }
+  EXPECT_EQ(reports, 2);
 }
 
 TEST_F(DiagnosticsTest, TickAndThrowLeavesTheErrorToItsCaller) {
