@@ -109,6 +109,9 @@ class carController : public engine::Behaviour {
   void FixedUpdate() override;
   void LateUpdate() override;
 
+  // Wheels whose contact reaches the ground this step.
+  [[nodiscard]] int GroundedWheelCount() const;
+
  private:
   void CheckFirstLanding();
   void UpdateDriveState();
@@ -116,7 +119,6 @@ class carController : public engine::Behaviour {
   void TouchDown(const CarStatsVO& stats);
   void SpinShafts(const engine::GameObject* dif, const engine::GameObject* shaft, engine::Transform* spinner,
                   float rpm) const;
-  [[nodiscard]] int GroundedWheelCount() const;
   // The wheel that owns skid mark `index`: wheel i with a skid mark per wheel, else wheel i / 2.
   [[nodiscard]] const WheelController* SkidMarkWheel(std::size_t index) const;
   static void Play(SoundPlayerSO* sound);
