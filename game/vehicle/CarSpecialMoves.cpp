@@ -31,6 +31,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float JumpPitchKick = 0.4f;  // rad/s
+constexpr float JumpSteadySeconds = 4.f;  // the flight and the landing after it
 
 engine::Rigidbody* BodyOf(const carController& car) {
   if (engine::Rigidbody* body = car.rb.get()) return body;
@@ -102,6 +103,7 @@ void CarSpecialMoves::Jump() {
       wheelBody->AddForce({0.f, -up / 10.f, 0.f}, engine::ForceMode::Impulse);
     }
   });
+  vehicle->steadyUntil = GameTime::Time() + JumpSteadySeconds;
 }
 
 void CarSpecialMoves::PlayNitro() {

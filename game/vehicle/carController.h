@@ -82,6 +82,9 @@ class carController : public engine::Behaviour {
   bool hasLanded = false;
   bool isBraking = false;
   bool nitroActive = false;
+  // Game time until which a boosted vehicle holds its pitch (the lean damps its spin instead of adding to it):
+  // a boost taken with the gas held must not stand the vehicle up and over.
+  float steadyUntil = 0.f;
   bool isReady = false;
   bool startSoundPlayed = false;
   float landingImpact = 0.f;

@@ -18,37 +18,18 @@ void RunResultReport::OnEnable() {
         [this](FailCause cause) {
           Publish();
           PublishFailCause(cause);
-          followHud = true;
         },
         Key());
-    listeners += hub->OnGameEnd.Subscribe(
-        [this] {
-          Publish();
-          followHud = false;
-        },
-        Key());
-    listeners += hub->OnGameRestart.Subscribe([this] { followHud = false; }, Key());
+    listeners += hub->OnGameEnd.Subscribe([this] { Publish(); }, Key());
   }
 }
 
 void RunResultReport::OnDisable() { listeners.Clear(); }
 
-void RunResultReport::Update() {
-  if (followHud) PublishDistance();
-}
-
-void RunResultReport::PublishDistance() {
-  const DistanceMeter* meter = distanceMeter.get();
-  const int distance = meter ? static_cast<int>(meter->CurrentDistance()) : 0;
-  if (distance == publishedDistance) return;
-  publishedDistance = distance;
-  engine::RunReport::Set("distance_m", distance);
-}
-
 void RunResultReport::Publish() {
   using engine::RunReport;
-  publishedDistance = -1;
-  PublishDistance();
+  const DistanceMeter* meter = distanceMeter.get();
+  RunReport::Set("distance_m", meter ? static_cast<int>(meter->CurrentDistance()) : 0);
   const HighScore* best = highScore.get();
   RunReport::Set("best_distance_m", best ? static_cast<int>(best->Best()) : 0);
   const BonusController* bonus = BonusController::Instance();

@@ -5,7 +5,6 @@
 // Keys: distance_m and best_distance_m (whole metres), coins, diamonds and fuel_collected (this run's), fail_cause
 // (the FailCause name), level_index (the sequence position of the segment the vehicle was on) and coin_balance
 // (the stored coins after the run).
-// A wreck rolls on after the fail while the HUD keeps measuring, so distance_m follows the HUD until the run is left.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -28,14 +27,9 @@ class RunResultReport : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  private:
-  void PublishDistance();
-
   engine::SubscriptionSet listeners;
-  bool followHud = false;    // failed, the HUD still measuring the wreck
-  int publishedDistance = -1;
 };
 
 }  // namespace crag
