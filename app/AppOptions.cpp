@@ -11,7 +11,7 @@ const char* AppUsage() {
          "  last frame); without --seconds or --frames the run ends with the picture.\n"
          "  --headless --input without --seconds or --frames ends one frame after the script's last event.\n"
          "  --scene starts in the named scene instead of the loading scene: sample-skills, sample-vehicles,\n"
-         "  sample-pool or sample-rewards (the framework samples).\n";
+         "  sample-pool or sample-rewards (the framework samples), or TimerDemo (the time-manager demo).\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {

@@ -1,11 +1,10 @@
 // One frame of 200 lit meshes and 1,000 particles at 960x540, drawn offscreen (llvmpipe through EGL) and with
 // the null backend, with the heap allocations a steady frame makes (should be 0).
 
-#include <cstdlib>
-
 #include <benchmark/benchmark.h>
 
 #include "bench/engine/AllocationCounter.h"
+#include "bench/render/BenchWindow.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -24,16 +23,7 @@ constexpr int kMeshes = 200;
 constexpr int kEmitters = 4;
 constexpr int kParticlesPerEmitter = 250;
 
-engine::Window* BenchWindow() {
-  static std::unique_ptr<engine::Window> window = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowSettings settings;
-    settings.hidden = true;
-    settings.vsync = false;
-    return engine::Window::Open(settings);
-  }();
-  return window.get();
-}
+using crag::bench::BenchWindow;
 
 void BuildScene(engine::World& world) {
   using namespace engine;
@@ -108,5 +98,3 @@ BENCHMARK(BM_Frame200Meshes1000ParticlesOffscreen)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_Frame200Meshes1000ParticlesNullBackend)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

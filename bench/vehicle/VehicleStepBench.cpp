@@ -88,8 +88,8 @@ void BM_WholeVehicle_SideBySide(benchmark::State& state) {
   for (auto _ : state) {
     if (left == 0) {
       state.PauseTiming();
+      rawScene.reset();  // worlds stack: the one made last goes first
       vehicle.reset();
-      rawScene.reset();
       vehicle = std::make_unique<VehicleScene>();
       rawScene = std::make_unique<RawScene>();
       for (int i = 0; i < kSettleSteps; ++i) {

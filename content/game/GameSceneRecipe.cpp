@@ -38,6 +38,7 @@
 #include "game/vehicle/VehicleList.h"
 #include "game/vehicle/VehicleLoader.h"
 #include "game/vehicle/carController.h"
+#include "services/quality/CustomQualityController.h"
 
 namespace crag {
 namespace {
@@ -61,6 +62,7 @@ void BuildSurroundings() {
   auto* light = sun->AddComponent<engine::Light>();
   light->intensity = 0.75f;
   light->color = Color(1.f, 0.97f, 0.9f);
+  GameObject::Create("CustomQualityController")->AddComponent<CustomQualityController>()->directionalLight = sun;
 
   engine::TerrainStripDesc ground;
   for (float z = -40.f; z <= 60.f; z += 2.f) ground.profile.push_back({z, 0.f});

@@ -5,7 +5,10 @@
 #include "framework/saveload/SaveLoadController.h"
 #include "framework/screens/NorvaneScreen.h"
 #include "framework/screens/ScreenManager.h"
+#include "framework/resources/NorvaneResourceManager.h"
 #include "game/flow/CragController.h"
+#include "game/flow/RunSummary.h"
+#include "services/analytics/AnalyticsLogger.h"
 
 namespace crag {
 
@@ -24,12 +27,37 @@ void PlaceholderFailScreen::Close() {
   if (auto* screen = GetComponent<NorvaneScreen>(); screens && screen) screens->UnloadScreen(screen, false);
 }
 
+void PlaceholderFailScreen::ReportRunEnd(bool restart) {
+  AnalyticsLogger* logger = AnalyticsLogger::Instance();
+  const CragController* hub = CragController::Instance();
+  if (!logger || !hub) return;
+  const RunSummary r = RunSummary::Current(hub->GetFailCause());
+  if (restart) {
+    logger->StageRestart("FAIL SCREEN RESTART", r.levelId, r.uniqueLevelId, r.missedFuelPositions, r.coinEarned,
+                         r.numBackFlip, r.numFrontFlip, r.numAirTime, r.meterInGame, r.failCause, r.numFuelCollected,
+                         r.fuelPercentage, r.levelFailPoint, r.numBackFlipCoins, r.numFrontFlipCoins,
+                         r.numAirTimeCoins, r.levelBonusCoins, r.diamondEarned);
+  } else {
+    logger->StageFail("GARAGE FAIL", r.levelId, r.uniqueLevelId, r.missedFuelPositions, r.coinEarned, r.numBackFlip,
+                      r.numFrontFlip, r.numAirTime, r.meterInGame, r.failCause, r.numFuelCollected, r.fuelPercentage,
+                      r.levelFailPoint, r.numBackFlipCoins, r.numFrontFlipCoins, r.numAirTimeCoins,
+                      r.levelBonusCoins, r.diamondEarned);
+  }
+  const NorvaneResourceManager* resources = NorvaneResourceManager::Instance();
+  logger->TotalBoostersRemained(restart ? "StageRestart" : "StageFail", "Jump", "Nitro",
+                                resources ? resources->GetResource("ResourceJump") : 0,
+                                resources ? resources->GetResource("ResourceNitro") : 0);
+  SaveLoadController::SetFloat(CustomSaveParameters::LevelStartPoint, 0.f);
+}
+
 void PlaceholderFailScreen::OnRetryClicked() {
+  ReportRunEnd(true);
   Close();
   if (CragController* hub = CragController::Instance()) hub->RestartGame();
 }
 
 void PlaceholderFailScreen::OnGarageClicked() {
+  ReportRunEnd(false);
   Close();
   if (CragController* hub = CragController::Instance()) hub->EndGame();
 }

@@ -18,11 +18,20 @@
 #include "framework/remoteconfig/CragRemoteConfigController.h"
 #include "framework/remoteconfig/RemoteConfigSO.h"
 #include "framework/resources/NorvaneResourceManager.h"
+#include "framework/time/TimeManager.h"
 #include "framework/utility/TimeTracker.h"
-#include "services/stubs/AnalyticsLogger.h"
-#include "services/stubs/AnalyticsSdkInit.h"
-#include "services/stubs/CustomQualityController.h"
-#include "services/stubs/NetworkController.h"
+#include "services/ads/CragAdController.h"
+#include "services/ads/NorvaneAdConfigSO.h"
+#include "services/ads/NorvaneAdManagerTest.h"
+#include "services/ads/NorvaneAdNetworkAdapter.h"
+#include "services/analytics/ATTContextController.h"
+#include "services/analytics/AnalyticsLogger.h"
+#include "services/analytics/AnalyticsSdkInit.h"
+#include "services/analytics/SocialSdkManager.h"
+#include "services/analytics/NorvaneBackgroundService.h"
+#include "services/network/NetworkController.h"
+#include "services/quality/GameQualityConfigSO.h"
+#include "services/quality/QualitySettingsController.h"
 
 namespace crag {
 namespace {
@@ -79,6 +88,17 @@ GameObject* BuildLoadingScreen(engine::Transform* parent) {
   return screen->gameObject();
 }
 
+// The ad network's adapter, enabled before the ad controller so the controller's start-up step reaches it, and
+// the developer's ad page of the debug panel.
+GameObject* BuildAds(engine::Transform* parent, float stepTimeout) {
+  GameObject* ads = GameObject::Create("Ads", parent);
+  ads->AddComponent<NorvaneAdNetworkAdapter>()->adConfig =
+      engine::AssetDatabase::LoadConfig<NorvaneAdConfigSO>("ad_config");
+  ads->AddComponent<CragAdController>()->startupTimeoutSeconds = stepTimeout;
+  ads->AddComponent<NorvaneAdManagerTest>();
+  return ads;
+}
+
 }  // namespace
 
 void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
@@ -93,22 +113,37 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
   GameObject* root = GameObject::Create("LoadingController");
   root->SetActive(false);
   auto* controller = root->AddComponent<CragLoadController>();
+  controller->stepTimeoutSeconds = stepTimeout;
   root->AddComponent<TimeTracker>();
 
-  GameObject* network = GameObject::Create("NetworkController", root->transform());
+  const auto step = [root](const char* name) { return GameObject::Create(name, root->transform()); };
+  GameObject* network = step("NetworkController");
   network->AddComponent<NetworkController>();
-  GameObject* analytics = GameObject::Create("AnalyticsSdkInit", root->transform());
-  analytics->AddComponent<AnalyticsSdkInit>()->startupTimeoutSeconds = stepTimeout;
-  GameObject* remoteConfig = GameObject::Create("RemoteConfig", root->transform());
+  GameObject* analytics = step("AnalyticsSdkInit");
+  analytics->AddComponent<AnalyticsSdkInit>();
+  GameObject* remoteConfig = step("RemoteConfig");
   auto* remote = remoteConfig->AddComponent<CragRemoteConfigController>();
   remote->remoteConfigSO = engine::AssetDatabase::LoadConfig<RemoteConfigSO>("remote");
   remote->startupTimeoutSeconds = stepTimeout;
-  GameObject* debugPanel = GameObject::Create("DebugPanel", root->transform());
+  GameObject* social = step("SocialSdkManager");
+  social->AddComponent<SocialSdkManager>();
+  GameObject* trackingConsent = step("ATTContextController");
+  trackingConsent->AddComponent<ATTContextController>();
+  GameObject* debugPanel = step("DebugPanel");
   debugPanel->AddComponent<SRDebuggerManager>();
-  GameObject::Create("AnalyticsLogger", root->transform())->AddComponent<AnalyticsLogger>();
-  GameObject::Create("Quality", root->transform())->AddComponent<CustomQualityController>();
+  GameObject* ads = BuildAds(root->transform(), stepTimeout);
+  GameObject* logger = step("AnalyticsLogger");
+  logger->AddComponent<AnalyticsLogger>();
+  step("BackgroundService")->AddComponent<NorvaneBackgroundService>();
+  // The network clock starts asking at start-up, so countdowns (daily rewards) have it by the time they look.
+  step("TimeManager")->AddComponent<TimeManager>();
+  GameObject* quality = step("QualitySettings");
+  quality->AddComponent<QualitySettingsController>()->_qualityConfigSO =
+      engine::AssetDatabase::LoadConfig<GameQualityConfigSO>("quality_config");
 
-  controller->loadingCheckList = {network, analytics, remoteConfig, debugPanel, root};
+  // The start-up order. A new step goes in here, before the loading bar (the last step).
+  controller->loadingCheckList = {network,    analytics, remoteConfig, social, trackingConsent,
+                                  debugPanel, quality,   ads,          logger, root};
   controller->mainLoadingScreen = BuildLoadingScreen(root->transform());
   root->SetActive(true);
 

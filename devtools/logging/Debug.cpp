@@ -15,19 +15,19 @@ void WriteAt(Debug::LogLevel threshold, Debug::LogLevel level, engine::LogLevel 
 }  // namespace
 
 void Debug::Log(std::string_view message, const engine::Object* context) {
-  WriteAt(threshold_, LogLevel::Debug, engine::LogLevel::Info, message, context);
+  WriteAt(GetLogLevel(), LogLevel::Debug, engine::LogLevel::Info, message, context);
 }
 void Debug::LogVital(std::string_view message, const engine::Object* context) {
-  WriteAt(threshold_, LogLevel::Vital, engine::LogLevel::Info, message, context);
+  WriteAt(GetLogLevel(), LogLevel::Vital, engine::LogLevel::Info, message, context);
 }
 void Debug::LogError(std::string_view message, const engine::Object* context) {
-  WriteAt(threshold_, LogLevel::Error, engine::LogLevel::Error, message, context);
+  WriteAt(GetLogLevel(), LogLevel::Error, engine::LogLevel::Error, message, context);
 }
 void Debug::LogWarning(std::string_view message, const engine::Object* context) {
-  WriteAt(threshold_, LogLevel::Warning, engine::LogLevel::Warning, message, context);
+  WriteAt(GetLogLevel(), LogLevel::Warning, engine::LogLevel::Warning, message, context);
 }
 void Debug::LogVerbose(std::string_view message, const engine::Object* context) {
-  WriteAt(threshold_, LogLevel::Verbose, engine::LogLevel::Info, message, context);
+  WriteAt(GetLogLevel(), LogLevel::Verbose, engine::LogLevel::Info, message, context);
 }
 
 }  // namespace crag::devtools

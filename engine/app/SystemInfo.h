@@ -1,7 +1,8 @@
 #pragma once
 // Facts about the machine, in the units game code scores devices by: MHz, processors, MB. Read from the system
 // once on first use (/proc, /sys, uname, /etc/os-release); the graphics facts are filled in by the renderer once it
-// has a context ("Null Device" and 0 MB until then, and in headless runs). Tests replace every fact with
+// has a context: the GL renderer string, and video memory where the driver reports it ("Null Device" and 0 MB
+// until then, in headless runs, and 0 MB on drivers that do not say). Tests replace every fact with
 // Override. Main thread only.
 
 #include <optional>

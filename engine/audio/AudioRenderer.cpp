@@ -18,6 +18,20 @@ constexpr std::uint64_t kEndedBit = 1ull << 40;
 constexpr std::uint64_t kPositionMask = kEndedBit - 1;
 constexpr float kMaxPitch = 64.f;  // source pitch times every group pitch; beyond this a voice only aliases
 
+// Moves a voice on by `count` output frames as the mixing loop does, without the samples: a one-shot ends at the
+// first frame that finds it past its end, a loop wraps whenever a frame finds it past the seam. True: it ended.
+bool Skip(std::uint64_t& position, int count, std::uint64_t step, std::uint64_t length, bool loop) {
+  if (count <= 0) return false;
+  const std::uint64_t lastRead = position + static_cast<std::uint64_t>(count - 1) * step;
+  if (!loop || length == 0) {
+    if (lastRead >= length) return true;
+    position = lastRead + step;
+    return false;
+  }
+  position = lastRead % length + step;
+  return false;
+}
+
 }  // namespace
 
 AudioRenderer::AudioRenderer() : queue_(std::make_unique<SpscQueue<AudioCommand, kQueueCapacity>>()) {
@@ -173,35 +187,39 @@ void AudioRenderer::MixBlock(float* out, int frames) {
       voice.gain = target;  // nothing heard yet: start at the level, do not ramp to it
       voice.fresh = false;
     }
-    const float gainStep = (target - voice.gain) / static_cast<float>(frames - start);
-    float gain = voice.gain;
-    const float* samples = voice.samples;
-    const std::int64_t last = voice.frames - 1;
     bool ended = false;
-    for (int i = start; i < frames; ++i) {
-      if (voice.position >= loopLength) {
-        if (!voice.params.loop || loopLength == 0) {
-          ended = true;
-          break;
+    if (out == nullptr) {
+      ended = Skip(voice.position, frames - start, step, loopLength, voice.params.loop);
+    } else {
+      const float gainStep = (target - voice.gain) / static_cast<float>(frames - start);
+      float gain = voice.gain;
+      const float* samples = voice.samples;
+      const std::int64_t last = voice.frames - 1;
+      for (int i = start; i < frames; ++i) {
+        if (voice.position >= loopLength) {
+          if (!voice.params.loop || loopLength == 0) {
+            ended = true;
+            break;
+          }
+          voice.position %= loopLength;
         }
-        voice.position %= loopLength;
+        const auto index = static_cast<std::int64_t>(voice.position >> kPositionShift);
+        const float fraction = static_cast<float>(voice.position & kFractionMask) * static_cast<float>(1.0 / kFixedOne);
+        const std::int64_t next = index < last ? index + 1 : (voice.params.loop ? 0 : index);
+        gain += gainStep;
+        if (voice.channels == 1) {
+          const float a = samples[index], b = samples[next];
+          const float s = (a + (b - a) * fraction) * gain;
+          out[i * 2] += s;
+          out[i * 2 + 1] += s;
+        } else {
+          const float al = samples[index * 2], bl = samples[next * 2];
+          const float ar = samples[index * 2 + 1], br = samples[next * 2 + 1];
+          out[i * 2] += (al + (bl - al) * fraction) * gain;
+          out[i * 2 + 1] += (ar + (br - ar) * fraction) * gain;
+        }
+        voice.position += step;
       }
-      const auto index = static_cast<std::int64_t>(voice.position >> kPositionShift);
-      const float fraction = static_cast<float>(voice.position & kFractionMask) * static_cast<float>(1.0 / kFixedOne);
-      const std::int64_t next = index < last ? index + 1 : (voice.params.loop ? 0 : index);
-      gain += gainStep;
-      if (voice.channels == 1) {
-        const float a = samples[index], b = samples[next];
-        const float s = (a + (b - a) * fraction) * gain;
-        out[i * 2] += s;
-        out[i * 2 + 1] += s;
-      } else {
-        const float al = samples[index * 2], bl = samples[next * 2];
-        const float ar = samples[index * 2 + 1], br = samples[next * 2 + 1];
-        out[i * 2] += (al + (bl - al) * fraction) * gain;
-        out[i * 2 + 1] += (ar + (br - ar) * fraction) * gain;
-      }
-      voice.position += step;
     }
     if (ended) {
       End(slot);
@@ -215,13 +233,23 @@ void AudioRenderer::Render(float* out, int frames) {
   ProcessCommands();
   if (frames <= 0) return;
   std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * AudioSettings::kOutputChannels, 0.f);
-  for (int done = 0; done < frames;) {
-    const int block = std::min(AudioSettings::kBlockFrames, frames - done);
-    MixBlock(out + static_cast<std::ptrdiff_t>(done) * AudioSettings::kOutputChannels, block);
-    done += block;
-  }
+  RenderBlocks(out, frames);
   for (std::ptrdiff_t i = 0, n = static_cast<std::ptrdiff_t>(frames) * AudioSettings::kOutputChannels; i < n; ++i) {
     out[i] = std::clamp(out[i], -1.f, 1.f);
+  }
+}
+
+void AudioRenderer::Advance(int frames) {
+  ProcessCommands();
+  if (frames <= 0) return;
+  RenderBlocks(nullptr, frames);
+}
+
+void AudioRenderer::RenderBlocks(float* out, int frames) {
+  for (int done = 0; done < frames;) {
+    const int block = std::min(AudioSettings::kBlockFrames, frames - done);
+    MixBlock(out ? out + static_cast<std::ptrdiff_t>(done) * AudioSettings::kOutputChannels : nullptr, block);
+    done += block;
   }
   for (int slot = 0; slot < static_cast<int>(voices_.size()); ++slot) {
     const Voice& voice = voices_[static_cast<std::size_t>(slot)];

@@ -52,6 +52,9 @@ class AudioRenderer {
   // ---- consumer ----
   // Applies pending commands, then writes `frames` interleaved stereo frames (overwriting `out`).
   void Render(float* out, int frames);
+  // Render for output nobody hears: every voice moves on, ends and reports exactly as Render would, without a
+  // sample being mixed.
+  void Advance(int frames);
   void ProcessCommands();
 
   static constexpr double kFullWaitSeconds = 0.1;
@@ -71,7 +74,9 @@ class AudioRenderer {
   };
 
   void Apply(const AudioCommand& command);
+  // Mixes one block into `out`; a null `out` only moves the voices on (the same positions, ends and gains).
   void MixBlock(float* out, int frames);
+  void RenderBlocks(float* out, int frames);
   [[nodiscard]] float TargetGain(const Voice& voice) const;
   void Publish(int slot, std::uint32_t epoch, bool ended, std::int64_t position);
   void End(int slot);

@@ -17,17 +17,21 @@ std::vector<float> ResampleInterleaved(std::span<const float> interleaved, int c
   // the first input frame comes round again.
   const double step = static_cast<double>(inFrames) / static_cast<double>(outFrames);
   std::vector<float> out(static_cast<std::size_t>(outFrames * channels));
-  const auto at = [&](std::int64_t frame, int channel) {
+  // The four neighbours wrap round the clip's ends (a loop's seam); only the first and last frames need it.
+  const auto wrapped = [&](std::int64_t frame) {
     frame %= inFrames;
-    if (frame < 0) frame += inFrames;
-    return interleaved[static_cast<std::size_t>(frame * channels + channel)];
+    return frame < 0 ? frame + inFrames : frame;
   };
   for (std::int64_t j = 0; j < outFrames; ++j) {
     const double position = static_cast<double>(j) * step;
     const auto i = static_cast<std::int64_t>(std::floor(position));
     const auto t = static_cast<float>(position - static_cast<double>(i));
+    const bool inside = i >= 1 && i + 2 < inFrames;
+    const std::int64_t frames[4] = {inside ? i - 1 : wrapped(i - 1), inside ? i : wrapped(i),
+                                    inside ? i + 1 : wrapped(i + 1), inside ? i + 2 : wrapped(i + 2)};
     for (int c = 0; c < channels; ++c) {
-      const float p0 = at(i - 1, c), p1 = at(i, c), p2 = at(i + 1, c), p3 = at(i + 2, c);
+      const auto at = [&](int k) { return interleaved[static_cast<std::size_t>(frames[k] * channels + c)]; };
+      const float p0 = at(0), p1 = at(1), p2 = at(2), p3 = at(3);
       out[static_cast<std::size_t>(j * channels + c)] =
           p1 + 0.5f * t * (p2 - p0 + t * (2.f * p0 - 5.f * p1 + 4.f * p2 - p3 + t * (3.f * (p1 - p2) + p3 - p0)));
     }

@@ -15,7 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr int kScratchFrames = 2048;
 // A clock jump (a long hitch, the app back from the background) mixes at most this much on the main thread.
 constexpr double kMaxCatchUpSeconds = 10.0;
 
@@ -25,7 +24,6 @@ AudioSystem::AudioSystem(World& world)
     : world_(world), renderer_(std::make_unique<AudioRenderer>()), voices_(*renderer_) {
   groups_.reserve(AudioSettings::kMaxGroups);
   groups_.push_back({});  // slot 0: straight to the listener
-  scratch_.resize(static_cast<std::size_t>(kScratchFrames) * AudioSettings::kOutputChannels);
   const bool virtualClock = dynamic_cast<const VirtualClock*>(&world_.GetClock()) != nullptr;
   if (!Application::isHeadless() && !virtualClock && device_.Open(*renderer_)) output_ = Output::Device;
   renderer_->SetConsumerIsCaller(output_ == Output::MainThread);
@@ -179,14 +177,6 @@ void AudioSystem::SetListenerVolume(float volume) {
   SendListener();
 }
 
-void AudioSystem::RenderFrames(std::int64_t frames) {
-  while (frames > 0) {
-    const int chunk = static_cast<int>(std::min<std::int64_t>(frames, kScratchFrames));
-    renderer_->Render(scratch_.data(), chunk);
-    frames -= chunk;
-  }
-}
-
 void AudioSystem::RenderForTest(float* out, int frames) {
   if (frames <= 0) return;
   if (output_ == Output::Device) {
@@ -209,7 +199,7 @@ void AudioSystem::OnFrameEnd() {
     pendingFrames_ = std::min(pendingFrames_ + due, kMaxPending);
     const auto frames = static_cast<std::int64_t>(std::floor(pendingFrames_));
     pendingFrames_ -= static_cast<double>(frames);
-    RenderFrames(frames);
+    renderer_->Advance(static_cast<int>(frames));  // at most kMaxPending: no device plays these samples
   }
   voices_.Collect();
 }

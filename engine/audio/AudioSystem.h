@@ -3,9 +3,10 @@
 // listener's pause and volume.
 //
 // Output. In a window the SDL device's thread pulls the mix. Headless runs (Application::isHeadless()) and any
-// world on the virtual clock (tests) have no device: the mix is rendered on the main thread at the end of each
+// world on the virtual clock (tests) have no device: the voices move on on the main thread at the end of each
 // frame, a frame's unscaled time worth of samples, so voices end and positions advance on the game's clock and
-// a run replays exactly; tests render on demand with RenderForTest and read the samples.
+// a run replays exactly. Nothing would play that mix, so none is made; tests render on demand with
+// RenderForTest and read the samples.
 //
 // Once a frame (end of frame): snapshot transitions advance, group levels go to the mixer, ended voices free
 // their slots, and clips the mixer has let go of are released, here on the main thread.
@@ -78,14 +79,12 @@ class AudioSystem final : public WorldSystem {
   };
   void SyncGroups();
   void SendListener();
-  void RenderFrames(std::int64_t frames);
 
   World& world_;
   std::unique_ptr<AudioRenderer> renderer_;
   AudioVoiceTable voices_;
   Output output_ = Output::MainThread;
   std::vector<GroupSlot> groups_;
-  std::vector<float> scratch_;
   double pendingFrames_ = 0.0;
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
   std::unordered_map<std::string, std::unique_ptr<AudioMixer>> mixers_;

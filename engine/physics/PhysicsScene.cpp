@@ -363,17 +363,20 @@ void PhysicsScene::AddObject(ColliderState& s) {
   o.setFriction(s.collider->EffectiveMaterial().dynamicFriction());
   o.setRestitution(s.collider->EffectiveMaterial().bounciness());
   dynamics_->addCollisionObject(&o, 1, -1);
+  if (!s.info.isTrigger()) solids_.Add(o);
   s.inWorld = true;
 }
 
 void PhysicsScene::RemoveObject(ColliderState& s) {
   if (!s.inWorld) return;
+  solids_.Remove(*s.object);
   dynamics_->removeCollisionObject(s.object.get());
   s.inWorld = false;
 }
 
 void PhysicsScene::RemoveBodyFromWorld(BodyState& b) {
   if (!b.inWorld) return;
+  solids_.Remove(*b.body);
   dynamics_->removeRigidBody(b.body.get());
   b.inWorld = false;
 }
@@ -381,6 +384,7 @@ void PhysicsScene::RemoveBodyFromWorld(BodyState& b) {
 void PhysicsScene::AddBodyToWorld(BodyState& b) {
   if (b.inWorld) return;
   dynamics_->addRigidBody(b.body.get(), 1, -1);
+  solids_.Add(*b.body);
   b.inWorld = true;
 }
 

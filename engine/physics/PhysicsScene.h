@@ -18,8 +18,10 @@
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/SolidQueryTree.h"
 
 class btBroadphaseInterface;
+class btBroadphaseRayCallback;
 class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
@@ -136,6 +138,10 @@ class PhysicsScene {
   void UpdateAabbsIfStale();
   void SortWriteOrder();
   [[nodiscard]] bool QueryHitsTriggers(QueryTriggerInteraction triggers) const;
+  // The broadphase walk of a ray or sweep; without triggers it walks the solids' own trees of the mask's layers.
+  void WalkRay(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& walk, bool triggers,
+               LayerMask mask, const btVector3& aabbMin = btVector3(0, 0, 0),
+               const btVector3& aabbMax = btVector3(0, 0, 0));
 
   World& world_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -144,6 +150,7 @@ class PhysicsScene {
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  SolidQueryTree solids_;
 
   std::vector<BodyState*> bodies_;           // registration order
   std::vector<BodyState*> writeOrder_;       // parents before children

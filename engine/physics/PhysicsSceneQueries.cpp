@@ -321,6 +321,12 @@ bool PhysicsScene::QueryHitsTriggers(QueryTriggerInteraction triggers) const {
   return triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers : triggers == QueryTriggerInteraction::Collide;
 }
 
+void PhysicsScene::WalkRay(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& walk, bool triggers,
+                           LayerMask mask, const btVector3& aabbMin, const btVector3& aabbMax) {
+  if (triggers) return broadphase_->rayTest(from, to, walk, aabbMin, aabbMax);
+  solids_.RayTest(from, to, walk, mask.value, aabbMin, aabbMax);
+}
+
 // The finite length a ray of `maxDistance` needs: up to the far side of everything in the world.
 static float RayLength(btBroadphaseInterface& broadphase, const btVector3& origin, float maxDistance) {
   if (std::isfinite(maxDistance)) return maxDistance;
@@ -346,7 +352,7 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest |
                       (queriesHitBackfaces ? 0u : static_cast<unsigned>(btTriangleRaycastCallback::kF_FilterBackfaces));
   RayWalk walk(from, d, length, collector);
-  broadphase_->rayTest(from, from + d * length, walk);
+  WalkRay(from, from + d * length, walk, QueryHitsTriggers(triggers), mask);
   if (!collector.best.collider) return false;
   if (hit) FillHit(*hit, collector.best, from, d, length);
   return true;
@@ -366,7 +372,7 @@ int PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
   collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest |
                       (queriesHitBackfaces ? 0u : static_cast<unsigned>(btTriangleRaycastCallback::kF_FilterBackfaces));
   RayWalk walk(from, d, length, collector);
-  broadphase_->rayTest(from, from + d * length, walk);
+  WalkRay(from, from + d * length, walk, QueryHitsTriggers(triggers), mask);
   std::sort(rayHits_.begin(), rayHits_.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;
     return a.collider->collider->Sequence() < b.collider->collider->Sequence();
@@ -451,7 +457,8 @@ bool PhysicsScene::SphereCast(Vector3 origin, float radius, Vector3 direction, f
   btSphereShape sphere(radius);
   SweepCollector collector({mask.value, QueryHitsTriggers(triggers)});
   SweepWalk walk(sphere, from, d, length, dynamics_->getDispatchInfo().m_allowedCcdPenetration, collector);
-  broadphase_->rayTest(from, from + d * length, walk, btVector3(-radius, -radius, -radius), btVector3(radius, radius, radius));
+  WalkRay(from, from + d * length, walk, QueryHitsTriggers(triggers), mask, btVector3(-radius, -radius, -radius),
+          btVector3(radius, radius, radius));
   if (!collector.collider) return false;
   hit.distance = collector.m_closestHitFraction * length;
   hit.point = FromBt(collector.point);

@@ -48,7 +48,10 @@ void PhysicsScene::Teleport(BodyState& b, Pose pose) {
   b.body->setCenterOfMassTransform(com);
   b.body->setInterpolationWorldTransform(com);  // a kinematic body gets no velocity from a teleport
   if (!b.rb->isKinematic()) b.body->activate(true);
-  if (b.inWorld) dynamics_->updateSingleAabb(b.body.get());
+  if (b.inWorld) {
+    dynamics_->updateSingleAabb(b.body.get());
+    solids_.MarkStale();
+  }
   b.previous = b.current = pose;
   b.hasMoveTarget = false;
   FollowBody(b);
@@ -66,6 +69,7 @@ void PhysicsScene::PlaceStatic(ColliderState& s) {
   const Transform& t = *s.collider->transform();
   s.object->setWorldTransform(ToBt(t.position(), t.rotation()) * s.build.offset);
   dynamics_->updateSingleAabb(s.object.get());
+  solids_.MarkStale();
   WakeAround(*s.object);
 }
 
@@ -86,6 +90,7 @@ void PhysicsScene::UpdateAabbsIfStale() {
   if (!aabbsStale_) return;
   aabbsStale_ = false;
   dynamics_->updateAabbs();
+  solids_.MarkStale();
 }
 
 void PhysicsScene::SyncTransforms() {
@@ -296,6 +301,7 @@ void PhysicsScene::Step(float dt) {
   }
   stepping_ = true;
   dynamics_->stepSimulation(dt, 0, dt);
+  solids_.MarkStale();
   stepping_ = false;
   WriteBack();
   aabbsStale_ = true;

@@ -41,28 +41,22 @@ std::shared_ptr<Texture2D> MakeSoftDisc() {
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
   Impl& g = *impl_;
-  const std::string meshFragment = std::string(glsl::kMeshFragmentHead) + glsl::kCommon + glsl::kMeshFragmentBody;
   const std::string dynamicFragment =
       std::string(glsl::kDynamicFragmentHead) + glsl::kCommon + glsl::kDynamicFragmentBody;
-  if (!g.mesh.Build("mesh", glsl::kMeshVertex, meshFragment.c_str()) ||
+  // The default lit material's program up front: a driver that cannot build it cannot draw the game.
+  if (!g.PrepareMeshProgram(GlMeshProgram::Lit | GlMeshProgram::Flat | GlMeshProgram::VertexColors) ||
       !g.dynamic.Build("particle", glsl::kDynamicVertex, dynamicFragment.c_str()) ||
       !g.sky.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment) ||
-      !g.overlay.Build("overlay", glsl::kOverlayVertex, glsl::kOverlayFragment)) {
+      !g.overlay.Build("overlay", glsl::kOverlayVertex, glsl::kOverlayFragment) ||
+      !g.overlayPlain.Build("overlay plain", glsl::kOverlayVertex, glsl::kOverlayPlainFragment)) {
     return;
   }
-  const GlProgram& m = g.mesh;
-  g.mu = {m.Uniform("uModel"),         m.Uniform("uViewProjection"), m.Uniform("uNormalMatrix"),
-          m.Uniform("uColor"),         m.Uniform("uEmission"),       m.Uniform("uTexture"),
-          m.Uniform("uLit"),           m.Uniform("uFlat"),           m.Uniform("uVertexColors"),
-          m.Uniform("uBrightness"),    m.Uniform("uHighlight"),      m.Uniform("uLightCount"),
-          m.Uniform("uLightDir"),      m.Uniform("uLightColor"),     m.Uniform("uAmbient"),
-          m.Uniform("uCameraPos"),     m.Uniform("uFogMode"),        m.Uniform("uFogColor"),
-          m.Uniform("uFogParams")};
   const GlProgram& d = g.dynamic;
   g.du = {d.Uniform("uViewProjection"), d.Uniform("uTexture"), d.Uniform("uCameraPos"),
           d.Uniform("uFogMode"),        d.Uniform("uFogColor"), d.Uniform("uFogParams")};
   g.su = {g.sky.Uniform("uTop"), g.sky.Uniform("uHorizon")};
   g.ou = {g.overlay.Uniform("uMatrix"), g.overlay.Uniform("uTexture"), g.overlay.Uniform("uAlphaOnly")};
+  g.overlayPlainMatrix = g.overlayPlain.Uniform("uMatrix");
 
   glGenVertexArrays(1, &g.emptyVao);
 
@@ -128,6 +122,7 @@ GlRenderer::~GlRenderer() {
     glDeleteRenderbuffers(1, &r->depthBuffer);
     r->framebuffer = r->colorTexture = r->depthBuffer = 0;
   }
+  g.ReleaseSceneTargets();
   g.textures.clear();
   g.meshes.clear();
   g.targets.clear();
@@ -314,6 +309,15 @@ void GlRenderer::BeginFrame(int width, int height) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0.f, 0.f, 0.f, 1.f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  impl_->BeginScene(width, height);
+}
+
+void GlRenderer::EndScene(RenderStats& stats) {
+  Impl& g = *impl_;
+  stats.sceneWidth = g.screenFramebuffer != 0 ? g.sceneTarget.width : g.screenWidth;
+  stats.sceneHeight = g.screenFramebuffer != 0 ? g.sceneTarget.height : g.screenHeight;
+  stats.samples = g.screenFramebuffer != 0 ? g.sceneTarget.samples : 0;
+  g.EndScene();
 }
 
 void GlRenderer::DrawOverlay(const DrawList2D& list, int width, int height, const Camera* worldCamera,
@@ -349,30 +353,54 @@ void GlRenderer::DrawOverlay(const DrawList2D& list, int width, int height, cons
   const Matrix4x4 pixels =
       Matrix4x4::Ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
   const Matrix4x4 worldViewProjection = worldCamera != nullptr ? worldCamera->viewProjectionMatrix() : pixels;
+  // Program and matrix switch only when a command needs another; most of a screen is plain shapes and text.
+  const GlProgram* program = &g.overlay;
+  const Matrix4x4* matrix[2] = {nullptr, nullptr};  // last matrix given to the textured and the plain program
+  int depthTest = -1, scissor = -1;
   for (const DrawCommand2D& cmd : list.commands) {
     if (cmd.indexCount == 0) continue;
+    if (cmd.worldSpace && worldCamera == nullptr) continue;
     if (cmd.clip.width > 0.f) {
       // A clip with no height leaves a zero-sized scissor: nothing shows, as it should.
-      glEnable(GL_SCISSOR_TEST);
+      if (scissor != 1) glEnable(GL_SCISSOR_TEST);
+      scissor = 1;
       const auto x0 = static_cast<GLint>(std::floor(cmd.clip.xMin()));
       const auto y0 = static_cast<GLint>(std::floor(cmd.clip.yMin()));
       const auto x1 = static_cast<GLint>(std::ceil(cmd.clip.xMax()));
       const auto y1 = static_cast<GLint>(std::ceil(cmd.clip.yMax()));
       glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
-    } else {
+    } else if (scissor != 0) {
       glDisable(GL_SCISSOR_TEST);
+      scissor = 0;
     }
+    const bool plain = cmd.texture == nullptr && !cmd.alphaOnlyTexture;
+    const GlProgram* wanted = plain ? &g.overlayPlain : &g.overlay;
+    if (wanted != program) {
+      wanted->Use();
+      program = wanted;
+    }
+    if (depthTest != (cmd.worldSpace ? 1 : 0)) {
+      depthTest = cmd.worldSpace ? 1 : 0;
+      if (cmd.worldSpace) {
+        glEnable(GL_DEPTH_TEST);
+      } else {
+        glDisable(GL_DEPTH_TEST);
+      }
+    }
+    const int u = plain ? g.overlayPlainMatrix : g.ou.matrix;
+    const Matrix4x4*& last = matrix[plain ? 1 : 0];
     if (cmd.worldSpace) {
-      if (worldCamera == nullptr) continue;
-      glEnable(GL_DEPTH_TEST);
       const Matrix4x4 m = worldViewProjection * cmd.worldMatrix;
-      glUniformMatrix4fv(g.ou.matrix, 1, GL_FALSE, m.data());
-    } else {
-      glDisable(GL_DEPTH_TEST);
-      glUniformMatrix4fv(g.ou.matrix, 1, GL_FALSE, pixels.data());
+      glUniformMatrix4fv(u, 1, GL_FALSE, m.data());
+      last = nullptr;
+    } else if (last != &pixels) {
+      glUniformMatrix4fv(u, 1, GL_FALSE, pixels.data());
+      last = &pixels;
     }
-    glUniform1i(g.ou.alphaOnly, cmd.alphaOnlyTexture ? 1 : 0);
-    g.BindTexture(cmd.texture);
+    if (!plain) {
+      glUniform1i(g.ou.alphaOnly, cmd.alphaOnlyTexture ? 1 : 0);
+      g.BindTexture(cmd.texture);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.firstIndex) * sizeof(std::uint32_t)));
     ++stats.drawCalls;

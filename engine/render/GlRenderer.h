@@ -29,9 +29,11 @@ class GlRenderer final : public GpuReleaser {
 
   [[nodiscard]] bool ok() const { return ok_; }
 
-  // One frame: every camera, then the overlay. Screen size in pixels.
+  // One frame: every camera, EndScene, then the overlay. Screen size in pixels. The quality level's render scale
+  // and multisampling apply to the cameras that draw to the screen; EndScene puts their picture on the window.
   void BeginFrame(int width, int height);
   void RenderCamera(const Camera& camera, const RenderSystem& system, RenderStats& stats);
+  void EndScene(RenderStats& stats);
   void DrawOverlay(const DrawList2D& list, int width, int height, const Camera* worldCamera, RenderStats& stats);
   bool ReadScreen(int width, int height, Texture2D& into);
   bool ReadTarget(const RenderTexture& source, Texture2D& into);

@@ -48,6 +48,16 @@ Color MaterialColor(const Material& m, const MaterialPropertyBlock& block, std::
   return m.GetColor(name, fallback);
 }
 
+// The mesh program features a material draws with.
+unsigned MeshFeatures(const Material& m, bool sceneFog) {
+  unsigned features = 0;
+  if (m.lit) features |= GlMeshProgram::Lit | (m.flatShading ? GlMeshProgram::Flat : 0u);
+  if (m.mainTexture()) features |= GlMeshProgram::Textured;
+  if (m.useVertexColors) features |= GlMeshProgram::VertexColors;
+  if (m.fog && sceneFog) features |= GlMeshProgram::Fog;
+  return features;
+}
+
 }  // namespace
 
 void GlRenderer::RenderCamera(const Camera& camera, const RenderSystem& system, RenderStats& stats) {
@@ -57,11 +67,12 @@ void GlRenderer::RenderCamera(const Camera& camera, const RenderSystem& system, 
     if (!g.EnsureTarget(*target)) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.screenFramebuffer);
   }
+  const float scale = target != nullptr ? 1.f : g.screenScale;
   const Rect px = camera.pixelRect();
-  const auto vx = static_cast<GLint>(px.x), vy = static_cast<GLint>(px.y);
-  const auto vw = static_cast<GLsizei>(px.width), vh = static_cast<GLsizei>(px.height);
+  const auto vx = static_cast<GLint>(px.x * scale), vy = static_cast<GLint>(px.y * scale);
+  const auto vw = static_cast<GLsizei>(px.width * scale), vh = static_cast<GLsizei>(px.height * scale);
   if (vw <= 0 || vh <= 0) return;
   glViewport(vx, vy, vw, vh);
   glScissor(vx, vy, vw, vh);
@@ -100,6 +111,7 @@ void GlRenderer::RenderCamera(const Camera& camera, const RenderSystem& system, 
   const Vector3 cameraPosition = camera.transform()->position();
   const LayerMask mask = camera.cullingMask();
   const RenderSettings& settings = system.settings();
+  const bool sceneFog = settings.fog && QualitySettings::current().fog;
 
   // ---- collect ----
   g.opaque.clear();
@@ -116,11 +128,12 @@ void GlRenderer::RenderCamera(const Camera& camera, const RenderSystem& system, 
     const Matrix4x4 model = r->transform()->localToWorldMatrix();
     const float distance = (model.GetPosition() - cameraPosition).sqrMagnitude();
     Impl::DrawItem item{meshRenderer, filter->sharedMesh().get(), material, model, distance,
-                        material->renderQueue * 1024 + r->sortingOrder};
+                        material->renderQueue * 1024 + r->sortingOrder, MeshFeatures(*material, sceneFog)};
     (material->transparent ? g.transparent : g.opaque).push_back(item);
   }
   std::sort(g.opaque.begin(), g.opaque.end(), [](const Impl::DrawItem& a, const Impl::DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.features != b.features) return a.features < b.features;  // fewest program switches
     if (a.material != b.material) return a.material < b.material;
     return a.distance < b.distance;
   });
@@ -130,11 +143,14 @@ void GlRenderer::RenderCamera(const Camera& camera, const RenderSystem& system, 
   });
 
   // ---- meshes ----
-  g.mesh.Use();
-  glUniformMatrix4fv(g.mu.viewProjection, 1, GL_FALSE, viewProjection.data());
-  glUniform3f(g.mu.cameraPos, cameraPosition.x, cameraPosition.y, cameraPosition.z);
-  glUniform3f(g.mu.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
-  glUniform1i(g.mu.texture, 0);
+  GlMeshPassValues pass;
+  pass.viewProjection = viewProjection.data();
+  pass.cameraPos[0] = cameraPosition.x;
+  pass.cameraPos[1] = cameraPosition.y;
+  pass.cameraPos[2] = cameraPosition.z;
+  pass.ambient[0] = settings.ambientLight.r;
+  pass.ambient[1] = settings.ambientLight.g;
+  pass.ambient[2] = settings.ambientLight.b;
   float lightDirs[Light::kMaxLights * 3] = {};
   float lightColors[Light::kMaxLights * 3] = {};
   int lightCount = 0;
@@ -151,16 +167,26 @@ void GlRenderer::RenderCamera(const Camera& camera, const RenderSystem& system, 
     lightColors[lightCount * 3 + 2] = c.b;
     ++lightCount;
   }
-  glUniform1i(g.mu.lightCount, lightCount);
-  glUniform3fv(g.mu.lightDir, Light::kMaxLights, lightDirs);
-  glUniform3fv(g.mu.lightColor, Light::kMaxLights, lightColors);
+  pass.lightCount = lightCount;
+  pass.lightDirs = lightDirs;
+  pass.lightColors = lightColors;
+  pass.fogMode = settings.fogMode == FogMode::Linear ? 1 : 2;
+  pass.fogColor[0] = settings.fogColor.r;
+  pass.fogColor[1] = settings.fogColor.g;
+  pass.fogColor[2] = settings.fogColor.b;
+  pass.fogParams[0] = settings.fogStartDistance;
+  pass.fogParams[1] = settings.fogEndDistance;
+  pass.fogParams[2] = settings.fogDensity;
+  ++g.meshPass;
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
 
-  const Material* fogFor = nullptr;
+  unsigned currentFeatures = ~0u;
+  GlMeshProgram* program = nullptr;
+  int culling = -1;  // unknown
   auto drawItems = [&](std::vector<Impl::DrawItem>& items, bool blended) {
     if (blended) {
       glEnable(GL_BLEND);
@@ -174,23 +200,27 @@ void GlRenderer::RenderCamera(const Camera& camera, const RenderSystem& system, 
       g.Upload(*item.mesh);
       if (item.mesh->gpuIndexCount == 0) continue;
       const Material& m = *item.material;
+      const unsigned features = item.features;
+      if (features != currentFeatures) {
+        program = g.UseMeshProgram(features, pass);
+        currentFeatures = features;
+      }
+      if (program == nullptr) continue;
+      const auto& u = program->u;
+      const int cull = m.doubleSided ? 0 : 1;
+      if (cull != culling) {
+        if (cull != 0) {
+          glEnable(GL_CULL_FACE);
+        } else {
+          glDisable(GL_CULL_FACE);
+        }
+        culling = cull;
+      }
       const MaterialPropertyBlock& block = item.renderer->propertyBlock();
-      if (fogFor != &m) {
-        g.SetFog(settings, g.mu.fogMode, g.mu.fogColor, g.mu.fogParams, m.fog);
-        fogFor = &m;
-      }
-      if (m.doubleSided) {
-        glDisable(GL_CULL_FACE);
-      } else {
-        glEnable(GL_CULL_FACE);
-      }
       const Color c = MaterialColor(m, block, "_Color", Color::white());
       const Color e = MaterialColor(m, block, "_EmissionColor", Color::black());
-      glUniform4f(g.mu.color, c.r, c.g, c.b, c.a);
-      glUniform3f(g.mu.emission, e.r, e.g, e.b);
-      glUniform1i(g.mu.lit, m.lit ? 1 : 0);
-      glUniform1i(g.mu.flat, m.flatShading ? 1 : 0);
-      glUniform1i(g.mu.vertexColors, m.useVertexColors ? 1 : 0);
+      glUniform4f(u.color, c.r, c.g, c.b, c.a);
+      glUniform3f(u.emission, e.r, e.g, e.b);
       float brightness = 1.f;
       if (!m.brightnessProperty.empty()) {
         const float v = std::clamp(MaterialValue(m, block, m.brightnessProperty), 0.f, 1.f);
@@ -198,14 +228,16 @@ void GlRenderer::RenderCamera(const Camera& camera, const RenderSystem& system, 
       }
       const float highlight =
           m.highlightProperty.empty() ? 0.f : std::clamp(MaterialValue(m, block, m.highlightProperty), 0.f, 1.f);
-      glUniform1f(g.mu.brightness, brightness);
-      glUniform1f(g.mu.highlight, highlight);
-      glUniformMatrix4fv(g.mu.model, 1, GL_FALSE, item.model.data());
-      const Matrix4x4 normal = item.model.inverse().transpose();
-      const float n3[9] = {normal.m[0], normal.m[1], normal.m[2], normal.m[4], normal.m[5],
-                           normal.m[6], normal.m[8], normal.m[9], normal.m[10]};
-      glUniformMatrix3fv(g.mu.normalMatrix, 1, GL_FALSE, n3);
-      g.BindTexture(m.mainTexture().get());
+      glUniform1f(u.brightness, brightness);
+      glUniform1f(u.highlight, highlight);
+      glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.data());
+      if (u.normalMatrix >= 0) {
+        const Matrix4x4 normal = item.model.inverse().transpose();
+        const float n3[9] = {normal.m[0], normal.m[1], normal.m[2], normal.m[4], normal.m[5],
+                             normal.m[6], normal.m[8], normal.m[9], normal.m[10]};
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, n3);
+      }
+      if (features & GlMeshProgram::Textured) g.BindTexture(m.mainTexture().get());
       glBindVertexArray(item.mesh->gpuVertexArray);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->gpuIndexCount), GL_UNSIGNED_INT, nullptr);
       ++stats.drawCalls;

@@ -61,21 +61,36 @@ uniform vec3 uLightColor[4];   // colour x intensity
 uniform vec3 uAmbient;
 )";
 
+// Compiled once per feature set a material uses (the defines LIT, FLAT, TEXTURED, VERTEX_COLORS, FOG), so a
+// pixel pays only for what its material does: a software rasteriser runs every sample and branch for each one.
 inline constexpr const char* kMeshFragmentBody = R"(
 void main() {
+#ifdef TEXTURED
   vec4 albedo = uColor * texture(uTexture, vUv);
-  if (uVertexColors != 0) albedo *= vColor;
+#else
+  vec4 albedo = uColor;
+#endif
+#ifdef VERTEX_COLORS
+  albedo *= vColor;
+#endif
   vec3 rgb = albedo.rgb;
-  if (uLit != 0) {
-    // Flat: the face's own normal from the slope of the surface across the pixel (left-handed world).
-    vec3 n = uFlat != 0 ? normalize(cross(dFdy(vWorldPos), dFdx(vWorldPos))) : normalize(vNormal);
-    if (uFlat == 0 && !gl_FrontFacing) n = -n;
-    vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
-    rgb *= light;
-  }
+#ifdef LIT
+#ifdef FLAT
+  // The face's own normal from the slope of the surface across the pixel (left-handed world).
+  vec3 n = normalize(cross(dFdy(vWorldPos), dFdx(vWorldPos)));
+#else
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+#endif
+  vec3 light = uAmbient;
+  for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
+  rgb *= light;
+#endif
   rgb = rgb * uBrightness + vec3(uHighlight) + uEmission;
-  fragColor = vec4(ApplyFog(rgb, vWorldPos), albedo.a);
+#ifdef FOG
+  rgb = ApplyFog(rgb, vWorldPos);
+#endif
+  fragColor = vec4(rgb, albedo.a);
 }
 )";
 
@@ -155,6 +170,14 @@ void main() {
   vec4 t = texture(uTexture, vUv);
   fragColor = uAlphaOnly != 0 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
 }
+)";
+
+// Untextured overlay shapes (panels, bars, buttons): the vertex colour alone, with no texture to sample.
+inline constexpr const char* kOverlayPlainFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 }  // namespace engine::glsl

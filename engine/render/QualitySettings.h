@@ -12,11 +12,12 @@ namespace engine {
 
 struct QualityLevel {
   std::string name;
-  int antiAliasing = 0;         // MSAA samples for render textures (0, 2, 4, 8)
+  int antiAliasing = 0;         // MSAA samples of the screen cameras' picture (0, 2, 4, 8; capped by the driver)
   int vSyncCount = 1;           // 0: off, 1: every vertical blank
   float particleBudget = 1.f;   // fraction of each particle system's maxParticles that may live
   float lodBias = 1.f;          // segment count scale for procedural meshes built after the change
-  float renderScale = 1.f;      // reserved for render-texture sizes chosen by content
+  float renderScale = 1.f;      // the screen cameras' resolution as a share of the window's (0.25 to 1); the
+                                // picture is stretched onto the window under the UI, which keeps full size
   bool fog = true;              // fog drawn at all
   int maxLights = 4;            // directional lights used, up to Light::kMaxLights
 };

@@ -116,6 +116,7 @@ void RenderSystem::OnRender() {
     gl.RenderCamera(*camera, *this, stats_);
     ++stats_.cameras;
   }
+  gl.EndScene(stats_);
   gl.DrawOverlay(overlayList_, Screen::width(), Screen::height(), Camera::main(), stats_);
   postRender_.Invoke();
   WriteRequestedScreenshot();

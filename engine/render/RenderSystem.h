@@ -38,6 +38,9 @@ struct RenderStats {
   int meshes = 0;          // mesh renderers drawn (summed over cameras)
   int particles = 0;       // live particles drawn
   std::int64_t triangles = 0;
+  int sceneWidth = 0;      // pixels the screen cameras drew at (the window's size times the render scale)
+  int sceneHeight = 0;
+  int samples = 0;         // multisampling of the screen cameras (0: none)
 };
 
 class RenderSystem final : public WorldSystem {

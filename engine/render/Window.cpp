@@ -13,6 +13,19 @@
 namespace engine {
 namespace {
 
+// Video memory where the driver tells it (NVIDIA's and AMD's extensions); 0 where GL has no way to ask.
+int GraphicsMemoryMB() {
+  GLint kb[4] = {};
+  if (GLEW_NVX_gpu_memory_info) {
+    glGetIntegerv(GL_GPU_MEMORY_INFO_TOTAL_AVAILABLE_MEMORY_NVX, kb);
+  } else if (GLEW_ATI_meminfo) {
+    glGetIntegerv(GL_TEXTURE_FREE_MEMORY_ATI, kb);
+  }
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  return kb[0] > 0 ? kb[0] / 1024 : 0;
+}
+
 // GLEW reports "no GLX display" under EGL (offscreen driver) although every entry point is loaded.
 constexpr GLenum kGlewNoGlxDisplay = 4;
 
@@ -109,7 +122,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   while (glGetError() != GL_NO_ERROR) {
   }  // glewInit can leave GL_INVALID_ENUM behind on core profiles
   if (const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {
-    SystemInfo::SetGraphicsDevice(renderer, 0);  // GL has no portable query for video memory
+    SystemInfo::SetGraphicsDevice(renderer, GraphicsMemoryMB());
   }
   window->SetVsync(settings.vsync);
   window->fullscreen_ = settings.fullscreen;

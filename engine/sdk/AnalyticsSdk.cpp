@@ -19,17 +19,44 @@ void PushBounded(std::deque<T>& records, T value) {
 
 }  // namespace
 
-AnalyticsSdk::AnalyticsSdk(World& world) : callbacks_(world) {}
+AnalyticsSdk::AnalyticsSdk(World& world)
+    : callbacks_(world),
+      dispatcher_(world.System<MainThreadDispatcher>()),
+      logTap_(std::make_unique<LogTap>([this](const LogLine& line) { OnEngineLogLine(line); })) {}
+
+void AnalyticsSdk::OnEngineLogLine(const LogLine& line) {
+  if (line.level != LogLevel::Error) return;
+  std::string entry = "error: " + line.text;
+  if (dispatcher_.IsMainThread()) {
+    PushBounded(crashLog_, std::move(entry));
+    return;
+  }
+  // Crash records are main-thread state: a line from a worker is kept at the next dispatch.
+  std::weak_ptr<int> alive = alive_;
+  dispatcher_.Post([this, alive, entry = std::move(entry)]() mutable {
+    if (alive.lock()) PushBounded(crashLog_, std::move(entry));
+  });
+}
 
 AnalyticsSdk::~AnalyticsSdk() = default;
 
 AnalyticsSdk& AnalyticsSdk::Current() { return World::Current().System<AnalyticsSdk>(); }
 
+DependencyStatus AnalyticsSdk::NextCheckResult() {
+  return callbacks_.controls().TakeFailNext() ? DependencyStatus::UnavailableOther : availability_;
+}
+
 SdkTask<DependencyStatus> AnalyticsSdk::CheckAndFixDependenciesAsync() {
   auto task = SdkTask<DependencyStatus>::MakePending();
-  const DependencyStatus status = callbacks_.controls().TakeFailNext() ? DependencyStatus::UnavailableOther : availability_;
+  const DependencyStatus status = NextCheckResult();
   callbacks_.Schedule([task, status] { task.SetResult(status); });
   return task;
+}
+
+void AnalyticsSdk::CheckAndFixDependencies(std::function<void(DependencyStatus)> onCompleted) {
+  if (!onCompleted) return;
+  const DependencyStatus status = NextCheckResult();
+  callbacks_.ScheduleRaw([status, onCompleted = std::move(onCompleted)] { onCompleted(status); });
 }
 
 AnalyticsApp& AnalyticsSdk::DefaultApp() {
@@ -69,12 +96,12 @@ void AnalyticsSdk::LogEvent(std::string_view name, std::vector<AnalyticsParamete
     }
   }
   AnalyticsEvent event{std::string(name), std::move(parameters)};
+  ++loggedCount_;
   Collect(event);
   PushBounded(events_, std::move(event));
 }
 
 void AnalyticsSdk::Collect(const AnalyticsEvent& event) {
-  if (settings_.collectUrl.empty()) return;
   OrderedJson body;
   body["name"] = event.name;
   OrderedJson& params = body["params"] = OrderedJson::object();
@@ -83,6 +110,8 @@ void AnalyticsSdk::Collect(const AnalyticsEvent& event) {
   }
   std::optional<std::string> text = DumpOrderedJson(body, "analytics event " + event.name);
   if (!text) return;
+  eventFile_.Append(*text);
+  if (settings_.collectUrl.empty()) return;
   WebRequest::Post(settings_.collectUrl, std::move(*text), "application/json")
       .SendWebRequest([](const WebRequest& done) {
         if (done.result() != WebRequestResult::Success) {

@@ -1,18 +1,29 @@
 #pragma once
 // The analytics SDK with its crash reporting, as a local stand-in: the dependency check the game runs before
 // touching it, the default app object, event logging, user properties and the crash log. Events, properties and
-// crash-log lines are kept in memory (the newest kMaxRecords of each) for tests and the debug panel, and each event
-// can also be POSTed as one JSON object to a collector URL (none by default). Names are checked as the real
-// service checks them; an invalid event is dropped with one warning. Callbacks arrive on the main thread.
+// crash-log lines are kept in memory (the newest kMaxRecords of each) for tests and the debug panel; every logged
+// event is also appended as one JSON line to a bounded file under the persistent data path (AnalyticsEventFile),
+// so a developer can read what was sent, and can be POSTed as one JSON object to a collector URL (none by
+// default). Names are checked as the real service checks them; an invalid event is dropped with one warning.
+//
+// Crash reporting hears the engine log: every error line, from any thread, becomes a crash-log line "error: TEXT"
+// (on the main thread), the way the phone's crash reporter keeps the log's errors and exceptions beside a report.
+//
+// The task form of the dependency check finishes on the main thread; the callback form answers where the test
+// controls say, a worker thread included, as the phone SDK's continuation does.
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
+#include "engine/log/LogTap.h"
+#include "engine/sdk/AnalyticsEventFile.h"
 #include "engine/sdk/AnalyticsParameter.h"
 #include "engine/sdk/SdkCallbacks.h"
 #include "engine/sdk/SdkTask.h"
@@ -69,6 +80,8 @@ class AnalyticsSdk final : public WorldSystem {
   // ---- app ----
   // Reports `availability()` (Available unless a test says otherwise); failNext reports UnavailableOther.
   SdkTask<DependencyStatus> CheckAndFixDependenciesAsync();
+  // The same check with a plain continuation, which may run on a worker thread (SdkTestControls::workerThread).
+  void CheckAndFixDependencies(std::function<void(DependencyStatus)> onCompleted);
   // Made on first call.
   [[nodiscard]] AnalyticsApp& DefaultApp();
   void SetAvailability(DependencyStatus status) { availability_ = status; }
@@ -91,21 +104,32 @@ class AnalyticsSdk final : public WorldSystem {
   [[nodiscard]] const std::deque<std::string>& CrashLogLines() const { return crashLog_; }
   void ClearRecords();
 
+  // Events logged since this stand-in was made (the in-memory record keeps only the newest).
+  [[nodiscard]] std::uint64_t LoggedEventCount() const { return loggedCount_; }
+  [[nodiscard]] AnalyticsEventFile& eventFile() { return eventFile_; }
+
   [[nodiscard]] AnalyticsSettings& settings() { return settings_; }
   [[nodiscard]] SdkTestControls& testControls() { return callbacks_.controls(); }
 
   [[nodiscard]] static bool IsValidName(std::string_view name);
 
  private:
+  [[nodiscard]] DependencyStatus NextCheckResult();
   void Collect(const AnalyticsEvent& event);
+  void OnEngineLogLine(const LogLine& line);
 
   SdkCallbacks callbacks_;
+  MainThreadDispatcher& dispatcher_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  AnalyticsEventFile eventFile_;
+  std::uint64_t loggedCount_ = 0;
   AnalyticsSettings settings_;
   DependencyStatus availability_ = DependencyStatus::Available;
   std::unique_ptr<AnalyticsApp> app_;
   std::deque<AnalyticsEvent> events_;
   std::map<std::string, std::string> userProperties_;
   std::deque<std::string> crashLog_;
+  std::unique_ptr<LogTap> logTap_;  // last: goes first, before what it writes to
 };
 
 }  // namespace engine

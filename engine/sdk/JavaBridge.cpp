@@ -30,9 +30,10 @@ const std::string& JavaObject::ClassName() const {
   return instance_ ? instance_->className : none;
 }
 
-JavaBridge::JavaBridge(World&) {
+JavaBridge::JavaBridge(World& world) : eventSyncJobs_(world) {
   if (const char* id = std::getenv("CRAG_ADVERTISING_ID")) advertisingId_ = id;
   RegisterDefaults();
+  eventSyncJobs_.Install(*this);
 }
 
 JavaBridge& JavaBridge::Current() { return World::Current().System<JavaBridge>(); }

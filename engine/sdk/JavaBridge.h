@@ -2,7 +2,8 @@
 // The stand-in for the phone's Java VM: a registry of fake Java classes that JavaObject and JavaClass calls reach.
 // It comes with the classes the game calls: the player activity (static "currentActivity", whose
 // "getApplicationContext" gives a context), the advertising-id client ("getAdvertisingIdInfo"(activity) ->
-// info with "getId" and "isLimitAdTrackingEnabled") and android.os.Build (MANUFACTURER, MODEL from SystemInfo).
+// info with "getId" and "isLimitAdTrackingEnabled"), android.os.Build (MANUFACTURER, MODEL from SystemInfo) and
+// the maker's background job scheduler for analytics events (EventSyncJobScheduler).
 // Tests and later stand-ins add or remove classes; failNext makes the next call throw. Every call is recorded as
 // "Class.member". Main thread only.
 //
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
+#include "engine/sdk/EventSyncJobScheduler.h"
 #include "engine/sdk/JavaObject.h"
 #include "engine/sdk/SdkTestControls.h"
 
@@ -51,6 +53,7 @@ class JavaBridge final : public WorldSystem {
   [[nodiscard]] const std::string& advertisingId() const { return advertisingId_; }
 
   [[nodiscard]] SdkTestControls& testControls() { return controls_; }
+  [[nodiscard]] EventSyncJobScheduler& eventSyncJobs() { return eventSyncJobs_; }
   [[nodiscard]] const std::vector<std::string>& CallLog() const { return callLog_; }
 
   // A new object of a registered class, without calling its constructor (for fake methods that return objects).
@@ -72,6 +75,7 @@ class JavaBridge final : public WorldSystem {
   std::string advertisingId_;
   SdkTestControls controls_;
   std::vector<std::string> callLog_;
+  EventSyncJobScheduler eventSyncJobs_;
 };
 
 }  // namespace engine

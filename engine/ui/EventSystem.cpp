@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -101,12 +102,19 @@ void EventSystem::Process(InputSystem& input) {
   lastMousePosition_ = mouse;
 
   if (mouseSeen_) {
+    // The mouse's three buttons share one hit test, taken before any of them runs a handler.
+    ui_.Raycast(mouse, raycastResults_);
+    mouseHit_ = raycastResults_.empty() ? RaycastResult{} : raycastResults_.front();
+    sharedHit_ = &mouseHit_;
     ProcessPointer(kMouseLeftId, mouse, PointerButton::Left, input.GetMouseButtonDown(0), input.GetMouseButtonUp(0),
                    false, true);
+    sharedHit_ = &mouseHit_;
     ProcessPointer(kMouseRightId, mouse, PointerButton::Right, input.GetMouseButtonDown(1),
                    input.GetMouseButtonUp(1), false, false);
+    sharedHit_ = &mouseHit_;
     ProcessPointer(kMouseMiddleId, mouse, PointerButton::Middle, input.GetMouseButtonDown(2),
                    input.GetMouseButtonUp(2), false, false);
+    sharedHit_ = nullptr;
     const Vector2 scroll = input.mouseScrollDelta();
     if (scroll.sqrMagnitude() > 0.f) {
       bool created = false;
@@ -150,8 +158,12 @@ void EventSystem::ProcessPointerNow(int pointerId, Vector2 position, PointerButt
   data->isTouch = isTouch;
   data->scrollDelta = Vector2::zero();
 
-  ui_.Raycast(position, raycastResults_);
-  data->pointerCurrentRaycast = raycastResults_.empty() ? RaycastResult{} : raycastResults_.front();
+  if (const RaycastResult* shared = std::exchange(sharedHit_, nullptr)) {
+    data->pointerCurrentRaycast = *shared;
+  } else {
+    ui_.Raycast(position, raycastResults_);
+    data->pointerCurrentRaycast = raycastResults_.empty() ? RaycastResult{} : raycastResults_.front();
+  }
   GameObject* current = data->pointerCurrentRaycast.gameObject.get();
 
   // What is under the pointer is entered before it is pressed.

@@ -71,6 +71,8 @@ class EventSystem {
   UISystem& ui_;
   std::vector<PointerEventData> pointers_;
   std::vector<RaycastResult> raycastResults_;
+  RaycastResult mouseHit_;
+  const RaycastResult* sharedHit_ = nullptr;  // the next pointer's hit when Process took it already
   std::vector<Ref<GameObject>> exitScratch_;
   int processing_ = 0;
   bool releasePending_ = false;

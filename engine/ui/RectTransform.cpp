@@ -205,12 +205,13 @@ void RectTransform::SyncTransform() {
   SyncTransformIn(drivenRoot_ ? Rect{} : ParentRect());
 }
 
-void RectTransform::SyncTransformIn(const Rect& parentRect) {
-  if (gameObject() == nullptr) return;
+Vector3 RectTransform::SyncTransformIn(const Rect& parentRect) {
+  if (gameObject() == nullptr) return {};
   const Vector3 local = ComputedLocalPosition(parentRect);
   Transform* t = transform();
   if (!(t->localPosition() == local)) t->SetLocalPosition(local);
   lastWritten_ = local;
+  return local;
 }
 
 void RectTransform::SetDrivenRoot(Vector2 size, Vector3 localPosition, float scale) {
@@ -264,8 +265,12 @@ Matrix4x4 RectTransform::localMatrix() const {
 }
 
 Matrix4x4 RectTransform::LocalMatrixIn(const Rect& parentRect) const {
+  return LocalMatrixAt(ComputedLocalPosition(parentRect));
+}
+
+Matrix4x4 RectTransform::LocalMatrixAt(Vector3 localPosition) const {
   const Transform* t = transform();
-  return Matrix4x4::TRS(ComputedLocalPosition(parentRect), t->localRotation(), t->localScale());
+  return Matrix4x4::TRS(localPosition, t->localRotation(), t->localScale());
 }
 
 Matrix4x4 RectTransform::localToWorldMatrix() const {

@@ -108,7 +108,9 @@ class RectTransform final : public Component {
   // each would otherwise recompute the whole chain of parent rects.
   [[nodiscard]] Rect RectIn(const Rect& parentRect) const;
   [[nodiscard]] Matrix4x4 LocalMatrixIn(const Rect& parentRect) const;
-  void SyncTransformIn(const Rect& parentRect);
+  // The same matrix with the local position SyncTransformIn worked out (it returns it).
+  [[nodiscard]] Matrix4x4 LocalMatrixAt(Vector3 localPosition) const;
+  Vector3 SyncTransformIn(const Rect& parentRect);
   // Corners in order bottom-left, top-left, top-right, bottom-right.
   void GetLocalCorners(Vector3 corners[4]) const;
   void GetWorldCorners(Vector3 corners[4]) const;

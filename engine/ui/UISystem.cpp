@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -90,7 +91,7 @@ UISystem::Layer& UISystem::NewLayer(Canvas& canvas, bool worldSpace, const Matri
   layer.canvasToWorld = canvasToWorld;
   layer.pixelsPerUnit = ppu;
   layer.referencePixelsPerUnit = refPpu;
-  layer.nodes.clear();
+  layer.count = 0;
   ++layerCount_;
   return layer;
 }
@@ -121,11 +122,11 @@ void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const Rect& pa
   UIComponentSlots& slots = rect.slots();
   if (slots.sizeFitter) slots.sizeFitter->Fit();
   if (slots.layoutGroup) slots.layoutGroup->SetLayout();
-  rect.SyncTransformIn(parentRect);
+  const Vector3 localPosition = rect.SyncTransformIn(parentRect);
 
   VisitState s = state;
   // A world-space root is the origin of its layer's space (canvas units); everything else composes.
-  s.parentToSpace = worldRoot ? Matrix4x4::identity() : state.parentToSpace * rect.LocalMatrixIn(parentRect);
+  s.parentToSpace = worldRoot ? Matrix4x4::identity() : state.parentToSpace * rect.LocalMatrixAt(localPosition);
   if (const CanvasGroup* group = slots.canvasGroup) {
     if (group->ignoreParentGroups()) {
       s.alpha = group->alpha();
@@ -140,8 +141,8 @@ void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const Rect& pa
   if (slots.selectable) slots.selectable->SetGroupsAllowInteraction(s.interactable);
 
   const Rect local = rect.RectIn(parentRect);
-  layers_[layerIndex].nodes.push_back(Node{&rect, slots.graphic, s.parentToSpace, local, state.clip, state.hasClip,
-                                           s.raycastable, s.alpha, Matrix4x4::identity(), false});
+  List(layers_[layerIndex], Node{&rect, slots.graphic, s.parentToSpace, local, state.clip, state.hasClip,
+                                  s.raycastable, s.alpha, Matrix4x4::identity(), false});
 
   if (const RectMask* mask = slots.mask) {
     const Rect inner = Rect::MinMaxRect(local.xMin() + mask->padding.x, local.yMin() + mask->padding.y,
@@ -170,6 +171,23 @@ void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const Rect& pa
   }
 }
 
+void UISystem::List(Layer& layer, const Node& node) {
+  if (layer.count == layer.nodes.size()) {
+    layer.nodes.push_back(node);
+  } else {
+    Node& slot = layer.nodes[layer.count];
+    // The inverse depends on toSpace alone: the very same bits keep it.
+    const bool sameSpace = slot.hasSpaceToLocal && std::memcmp(slot.toSpace.m, node.toSpace.m, sizeof node.toSpace.m) == 0;
+    const Matrix4x4 inverse = slot.spaceToLocal;
+    slot = node;
+    if (sameSpace) {
+      slot.spaceToLocal = inverse;
+      slot.hasSpaceToLocal = true;
+    }
+  }
+  ++layer.count;
+}
+
 void UISystem::SortLayers() {
   drawOrder_.clear();
   for (std::size_t i = 0; i < layerCount_; ++i) drawOrder_.push_back(i);
@@ -186,7 +204,7 @@ void UISystem::AdvanceFades() {
   const float dt = Time::deltaTime();
   const float udt = Time::unscaledDeltaTime();
   for (std::size_t l = 0; l < layerCount_; ++l) {
-    for (const Node& node : layers_[l].nodes) {
+    for (const Node& node : layers_[l].listed()) {
       if (node.graphic) node.graphic->AdvanceFade(dt, udt);
     }
   }
@@ -212,7 +230,7 @@ void UISystem::FillOverlay(DrawList2D& list, int /*width*/, int /*height*/) {
     mesh_.BeginLayer(layer.worldSpace, layer.canvasToWorld);
     mesh_.SetPixelsPerUnit(layer.pixelsPerUnit);
     mesh_.SetReferencePixelsPerUnit(layer.referencePixelsPerUnit);
-    for (const Node& node : layer.nodes) {
+    for (const Node& node : layer.listed()) {
       Graphic* graphic = node.graphic;
       if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
       if (node.hasClip && EmptyClip(node.clip)) continue;
@@ -246,7 +264,7 @@ void UISystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results)
       origin = worldToCanvas.MultiplyPoint3x4(ray.origin);
       direction = worldToCanvas.MultiplyVector(ray.direction);
     }
-    for (std::size_t i = layer.nodes.size(); i-- > 0;) {
+    for (std::size_t i = layer.count; i-- > 0;) {
       const Node& node = layer.nodes[i];
       const Graphic* graphic = node.graphic;
       if (graphic == nullptr || !graphic->raycastTarget() || !node.raycastable || !graphic->isActiveAndEnabled()) {

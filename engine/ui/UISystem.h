@@ -16,6 +16,7 @@
 // world-space canvases first, then screen-space canvases by sorting order.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
@@ -71,8 +72,8 @@ class UISystem final : public WorldSystem, public RenderSystem::OverlaySource {
     bool hasClip;
     bool raycastable;       // canvas groups above let pointers hit it
     float alpha;            // canvas groups' alpha
-    // toSpace's inverse, made by the first raycast that needs it: the mouse's buttons each raycast the same
-    // nodes every frame, and a node never changes once its pass has listed it.
+    // toSpace's inverse, made by the first raycast that needs it and kept while later passes list a node with the
+    // very same toSpace in this slot (a resting screen inverts nothing frame after frame).
     mutable Matrix4x4 spaceToLocal = Matrix4x4::identity();
     mutable bool hasSpaceToLocal = false;
   };
@@ -84,7 +85,9 @@ class UISystem final : public WorldSystem, public RenderSystem::OverlaySource {
     Matrix4x4 canvasToWorld = Matrix4x4::identity();
     float pixelsPerUnit = 1.f;
     float referencePixelsPerUnit = 100.f;
-    std::vector<Node> nodes;
+    std::vector<Node> nodes;  // the first `count` are this pass's; the rest are left from earlier passes
+    std::size_t count = 0;
+    [[nodiscard]] std::span<const Node> listed() const { return {nodes.data(), count}; }
   };
   struct VisitState {
     Matrix4x4 parentToSpace;
@@ -100,6 +103,7 @@ class UISystem final : public WorldSystem, public RenderSystem::OverlaySource {
   // their children), so handing it down saves recomputing the chain above every node.
   void Visit(std::size_t layerIndex, RectTransform& rect, const Rect& parentRect, const VisitState& state,
              bool isLayerRoot);
+  void List(Layer& layer, const Node& node);
   void SortLayers();
   void AdvanceFades();
 

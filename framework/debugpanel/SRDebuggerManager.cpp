@@ -13,7 +13,7 @@
 #include "engine/sdk/JavaObject.h"
 #include "engine/time/Time.h"
 #include "framework/debugpanel/SROptionsBase.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 
 namespace crag {
 namespace {
@@ -57,7 +57,7 @@ void SRDebuggerManager::EnableForListedDevice() {
     if (model.find(excluded) != std::string::npos) return;
   }
   const AnalyticsSdkInit* analytics = AnalyticsSdkInit::Instance();
-  if (!analytics || !analytics->IsSdkReady()) return;
+  if (!analytics || !analytics->sdkReady) return;
   const std::vector<std::string> listed = ReadDeveloperDevices();
   const std::string id = GetAdvertisingId();
   if (id.empty()) return;

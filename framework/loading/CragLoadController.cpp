@@ -8,10 +8,11 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 
 namespace crag {
 namespace {
@@ -26,6 +27,7 @@ CragLoadController::CragLoadController(const CragLoadController& other)
     : engine::Behaviour(other),
       ISequenceOrder(other),
       minLoadingAmount(other.minLoadingAmount),
+      stepTimeoutSeconds(other.stepTimeoutSeconds),
       mainLoadingScreen(other.mainLoadingScreen),
       loadingCheckList(other.loadingCheckList),
       progressUpdated(other.progressUpdated) {}
@@ -54,6 +56,8 @@ void CragLoadController::Start() {
     }
     loadingCheckListDictionary.emplace_back(step ? dynamic_cast<engine::Component*>(step) : nullptr);
   }
+  stepRunAt.assign(loadingCheckListDictionary.size(), -1.0);
+  stepTimedOut.assign(loadingCheckListDictionary.size(), false);
   isLoadingAnimFinished = false;
   StartRoutine(LoadSceneFromLoadingScene(GameSceneBuildIndex));
 }
@@ -69,20 +73,38 @@ void CragLoadController::Update() {
     if (ISequenceOrder* step = StepAt(nextStepIndex)) {
       engine::Log::Info("Start-up step {}/{}: {}", nextStepIndex + 1, StepCount(),
                         loadingCheckListDictionary[static_cast<std::size_t>(nextStepIndex)]->gameObject()->name());
+      stepRunAt[static_cast<std::size_t>(nextStepIndex)] = engine::World::Current().System<engine::WallClock>().Now();
       step->Run();
     }
     ++nextStepIndex;
   }
   ISequenceOrder* current = StepAt(currentStepIndex);
-  if (!current || current->IsFinished()) currentStepIndex = nextStepIndex;
+  if (!current || current->IsFinished() || TimeOut(currentStepIndex)) currentStepIndex = nextStepIndex;
 }
 
-bool CragLoadController::AnyStepPending(bool online) const {
+bool CragLoadController::StepTimedOut(int index) const {
+  return index >= 0 && index < static_cast<int>(stepTimedOut.size()) && stepTimedOut[static_cast<std::size_t>(index)];
+}
+
+bool CragLoadController::TimeOut(int index) {
+  if (index < 0 || index >= static_cast<int>(stepRunAt.size())) return false;
+  const auto i = static_cast<std::size_t>(index);
+  if (stepTimedOut[i]) return true;
+  if (stepRunAt[i] < 0.0) return false;
+  const double waited = engine::World::Current().System<engine::WallClock>().Now() - stepRunAt[i];
+  if (waited < static_cast<double>(stepTimeoutSeconds)) return false;
+  stepTimedOut[i] = true;
+  engine::Log::Warning("Start-up goes on without step {}/{} ('{}'): not finished after {} s", index + 1, StepCount(),
+                       loadingCheckListDictionary[i]->gameObject()->name(), stepTimeoutSeconds);
+  return true;
+}
+
+bool CragLoadController::AnyStepPending(bool online) {
   bool pending = false;
   // Every step is asked, in order, even when an earlier one is pending: a step may settle itself when asked.
   for (int i = 0; i < StepCount(); ++i) {
     ISequenceOrder* step = StepAt(i);
-    if (step && !step->IsFinished() && online) pending = true;
+    if (step && !step->IsFinished() && online && !TimeOut(i)) pending = true;
   }
   return pending;
 }

@@ -3,6 +3,10 @@
 // and, meanwhile, walks the start-up steps strictly one after another: at most one Run() per frame, each step only
 // after the previous one has finished. It is a step itself, finished by the loading bar's animation event.
 //
+// No step holds start-up for ever: one that has not finished stepTimeoutSeconds of real (wall) time after its Run
+// is passed over with one warning line and counts as done from then on; it may still finish in its own time. Real
+// time, because a step waits on the network or an SDK, which the virtual clock of a headless run does not slow.
+//
 // The game scene activates once loading has reached 0.9 and no step is pending (offline every step counts as
 // done); the controller's object survives the change so the walker finishes the remaining steps, and 0.6 s later
 // the loading screen grows to 1.2 while it fades out, then goes away with its parent.
@@ -55,6 +59,7 @@ class CragLoadController : public engine::Behaviour, public ISequenceOrder {
 
   // Editor data.
   float minLoadingAmount = 2.f;  // seconds, used only when a minimum duration is asked for
+  float stepTimeoutSeconds = 5.f;  // real seconds a step may take before start-up goes on without it
   engine::Ref<engine::GameObject> mainLoadingScreen;
   std::vector<engine::Ref<engine::GameObject>> loadingCheckList;  // run order; each carries an ISequenceOrder
   // Loading progress 0..1: the elapsed share of the minimum duration when one is asked for, else the scene load's.
@@ -65,18 +70,24 @@ class CragLoadController : public engine::Behaviour, public ISequenceOrder {
   [[nodiscard]] int CurrentStepIndex() const { return currentStepIndex; }
   [[nodiscard]] int StepCount() const { return static_cast<int>(loadingCheckListDictionary.size()); }
   [[nodiscard]] bool SceneActivationAllowed() const { return activationAllowed; }
+  // Whether the step at `index` was passed over by the start-up time-out.
+  [[nodiscard]] bool StepTimedOut(int index) const;
 
  private:
   friend class LoadingOnFillScript;
 
   // The step at `index`; null when its object is gone or carries no step (such a step counts as finished).
   [[nodiscard]] ISequenceOrder* StepAt(int index) const;
-  [[nodiscard]] bool AnyStepPending(bool online) const;
+  [[nodiscard]] bool AnyStepPending(bool online);
+  // True once the step has run and outlived the time-out (then logged once and remembered).
+  bool TimeOut(int index);
   [[nodiscard]] float Progress(const engine::SceneLoadOperation& load, double deadline, bool useMinimum) const;
   void FinishLoadingScreen();
 
   static inline engine::Ref<CragLoadController> instance;
   std::vector<engine::Ref<engine::Component>> loadingCheckListDictionary;
+  std::vector<double> stepRunAt;   // wall-clock seconds of each step's Run; < 0 before
+  std::vector<bool> stepTimedOut;
   bool isLoadingAnimFinished = false;
   engine::SceneLoadOperation pendingLoad;
   int nextStepIndex = 0;

@@ -6,11 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/RemoteConfigService.h"
-#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "framework/remoteconfig/RemoteConfigController.h"
 #include "framework/remoteconfig/RemoteConfigSO.h"
 #include "framework/remoteconfig/RemoteConfigState.h"
-#include "services/stubs/NetworkController.h"
+#include "services/network/NetworkController.h"
 
 namespace crag {
 
@@ -46,7 +46,7 @@ void CragRemoteConfigController::Awake() {
 void CragRemoteConfigController::Run() {
   // Values already settled stay readable while a new fetch runs; a good answer replaces them.
   fetching = true;
-  runAt = engine::Time::unscaledTimeAsDouble();
+  runAt = engine::World::Current().System<engine::WallClock>().Now();
   const int thisRun = ++runCount;
   engine::RemoteConfigService::DefaultInstance().FetchAsync(0.0).ContinueWithOnMainThread(
       this, [this, thisRun](const engine::SdkVoidTask& task) {
@@ -86,7 +86,7 @@ bool CragRemoteConfigController::IsFinished() {
     RemoteConfigController::SetReady(true);
     return true;
   }
-  if (fetching && engine::Time::unscaledTimeAsDouble() - runAt >= startupTimeoutSeconds) {
+  if (fetching && engine::World::Current().System<engine::WallClock>().Now() - runAt >= startupTimeoutSeconds) {
     SettleOnDefaults("no answer within the start-up time-out");
   }
   return RemoteConfigController::IsReady() && !fetching;

@@ -4,7 +4,8 @@
 //
 // The step never holds start-up for long: offline it settles on the defaults when first asked; online, a fetch
 // that fails settles on the defaults at once and one that does not answer within the start-up time-out (real
-// seconds from Run) settles on them then, each with one warning line. An answer that comes after the time-out
+// seconds from Run, on the wall clock even in a headless run, whose virtual clock would otherwise outrun any
+// server) settles on them then, each with one warning line. An answer that comes after the time-out
 // is ignored, so values never change under a running game.
 
 #include "engine/core/Behaviour.h"

@@ -7,6 +7,7 @@
 #include "engine/io/Json.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
+#include "engine/time/WallClock.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "framework/time/IDailyEvent.h"
 #include "framework/time/IDailyReward.h"
@@ -136,16 +137,21 @@ void TimeManager::StartQuery() {
   query = StartRoutine(GetRealDateTimeFromAPI(false));
 }
 
-bool TimeManager::RequestEnded() const { return request.isDone() || RealSeconds() >= queryDeadline; }
+bool TimeManager::RequestEnded() const { return request.isDone() || WallSeconds() >= queryDeadline; }
+
+double TimeManager::WallSeconds() {
+  engine::World* world = engine::World::TryCurrent();
+  return world ? world->System<engine::WallClock>().Now() : 0.0;
+}
 
 engine::Routine TimeManager::GetRealDateTimeFromAPI(bool /*unused*/) {
   querying = true;
   const float budget = totalTimeoutSeconds > 0.f ? totalTimeoutSeconds : 5.f;
-  queryDeadline = RealSeconds() + budget;
+  queryDeadline = WallSeconds() + budget;
   const std::vector<TimeApi> endpoints = timeURLs;
   std::size_t asked = 0;
   for (const TimeApi& endpoint : endpoints) {
-    const double remaining = queryDeadline - RealSeconds();
+    const double remaining = queryDeadline - WallSeconds();
     if (remaining <= 0.0) break;
     ++asked;
     request = engine::WebRequest::Get(endpoint.url);

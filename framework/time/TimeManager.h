@@ -108,6 +108,8 @@ class TimeManager : public engine::Behaviour, public ITimeManager {
   [[nodiscard]] std::optional<DateTime> ReadReply(const TimeApi& endpoint, const std::string& body) const;
   [[nodiscard]] static std::string TimerKey(std::string_view name);
   [[nodiscard]] static double RealSeconds();
+  // The query's budget is about the network: wall-clock seconds, however fast a headless run's clock goes.
+  [[nodiscard]] static double WallSeconds();
   [[nodiscard]] bool RequestEnded() const;
   void StartQuery();
 

@@ -3,7 +3,7 @@
 #include "framework/saveload/SaveLoadController.h"
 #include "game/flow/BonusController.h"
 #include "game/flow/PlayerStats.h"
-#include "services/stubs/AnalyticsLogger.h"
+#include "services/analytics/AnalyticsLogger.h"
 
 namespace crag {
 

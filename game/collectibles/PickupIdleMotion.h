@@ -1,10 +1,17 @@
 #pragma once
 // Makes a pickup read as a pickup: its visual spins about the vertical and bobs gently. Cosmetic only: it moves
 // the visual child it sits on, never the pickup root that the flight moves.
+//
+// The pose is a function of the spin angle and bob phase alone, so on frames nothing is drawn (headless runs)
+// only those two advance; the first drawn frame poses the visual exactly as if every frame had.
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class RenderSystem;
+}
 
 namespace crag {
 
@@ -22,6 +29,7 @@ class PickupIdleMotion : public engine::Behaviour {
   engine::Quaternion restRotation = engine::Quaternion::identity();
   float phase = 0.f;
   float angle = 0.f;
+  const engine::RenderSystem* render = nullptr;
 };
 
 }  // namespace crag

@@ -11,12 +11,9 @@
 #include "framework/saveload/SaveLoadController.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/utility/TimeTracker.h"
-#include "game/flow/BonusController.h"
-#include "game/flow/FuelController.h"
 #include "game/flow/GameTime.h"
-#include "game/flow/PlayerStats.h"
-#include "services/stubs/AnalyticsLogger.h"
-#include "services/stubs/CustomQualityController.h"
+#include "game/flow/RunSummary.h"
+#include "services/analytics/AnalyticsLogger.h"
 
 namespace crag {
 namespace {
@@ -81,8 +78,7 @@ void CragController::SendSessionLaunch() {
 void CragController::StartGame() {
   runFailed = false;
   BeginRunReport();
-  OnGameStart.Invoke();
-  if (CustomQualityController* quality = CustomQualityController::Instance()) quality->EnableDirectionalLight();
+  OnGameStart.Invoke();  // the quality controller switches the run's light on from here
   isRunActive = true;
 }
 
@@ -184,23 +180,11 @@ void CragController::OnApplicationFocus(bool hasFocus) {
 void CragController::LogLostInGame() {
   AnalyticsLogger* logger = AnalyticsLogger::Instance();
   if (!logger) return;
-  const BonusController* bonus = BonusController::Instance();
-  const FuelController* fuel = FuelController::Instance();
-  const PlayerStats* stats = PlayerStats::Instance();
-  const auto counter = [bonus](int (BonusController::*get)() const) { return bonus ? (bonus->*get)() : 0; };
-
-  const float meterInGame = stats ? static_cast<float>(stats->DistanceTravelled()) : 0.f;
-  const float levelStartPoint = SaveLoadController::GetFloat(CustomSaveParameters::LevelStartPoint, 0.f);
-  logger->ApplicationLostInGame(
-      SaveLoadController::GetInt(CustomSaveParameters::ActiveLevel, 0),
-      SaveLoadController::GetInt(CustomSaveParameters::ActiveLevelUniqueId, 0),
-      fuel ? fuel->GetMissedFuelMeters() : std::vector<std::string>{}, counter(&BonusController::Coin),
-      counter(&BonusController::NumBackFlips), counter(&BonusController::NumFrontFlips),
-      counter(&BonusController::NumAirTime), meterInGame, FailCauseName(lastFailCause),
-      counter(&BonusController::NumFuels), fuel ? fuel->FuelPercentage() : 0.f, meterInGame - levelStartPoint,
-      counter(&BonusController::NumBackFlipCoins), counter(&BonusController::NumFrontFlipCoins),
-      counter(&BonusController::NumAirTimeCoins), counter(&BonusController::LevelBonusCoins),
-      counter(&BonusController::Diamond));
+  const RunSummary r = RunSummary::Current(lastFailCause);
+  logger->ApplicationLostInGame(r.levelId, r.uniqueLevelId, r.missedFuelPositions, r.coinEarned, r.numBackFlip,
+                                r.numFrontFlip, r.numAirTime, r.meterInGame, r.failCause, r.numFuelCollected,
+                                r.fuelPercentage, r.levelFailPoint, r.numBackFlipCoins, r.numFrontFlipCoins,
+                                r.numAirTimeCoins, r.levelBonusCoins, r.diamondEarned);
 }
 
 }  // namespace crag

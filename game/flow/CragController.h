@@ -56,6 +56,8 @@ class CragController : public engine::Behaviour {
   // The cause of the last fail (DriverDown before any).
   [[nodiscard]] FailCause GetFailCause() const { return lastFailCause; }
   [[nodiscard]] const std::string& SelectedBoosterID() const { return selectedBoosterID; }
+  // The booster screen writes the choice here (and stores it itself).
+  void SetSelectedBoosterID(std::string id) { selectedBoosterID = std::move(id); }
   [[nodiscard]] const std::string& OptionalBoosterID() const { return optionalBoosterID; }
   [[nodiscard]] bool IsRunActive() const { return isRunActive; }
   [[nodiscard]] bool TutorialBool() const { return tutorialBool; }

@@ -38,7 +38,7 @@
 #include "game/vehicle/VehicleLoader.h"
 #include "game/vehicle/VehicleSoundController.h"
 #include "game/vehicle/carController.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag {

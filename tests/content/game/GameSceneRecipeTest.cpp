@@ -18,8 +18,8 @@
 #include "framework/saveload/CustomSaveParameters.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "game/flow/CragController.h"
-#include "services/stubs/AnalyticsLogger.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsLogger.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag {
@@ -135,7 +135,7 @@ TEST_F(GameSceneRecipeTest, TheSessionIsReportedOnceWhenTheGameSceneWakes) {
   const AnalyticsLogger* logger = AnalyticsLogger::Instance();
   ASSERT_NE(logger, nullptr);
   int launches = 0;
-  for (const auto& report : logger->OfflineQueue()) launches += report.name == "sessionLaunch" ? 1 : 0;
+  for (const auto& report : logger->RecentReports()) launches += report.name == "sessionLaunch" ? 1 : 0;
   EXPECT_EQ(launches, 1);
 }
 

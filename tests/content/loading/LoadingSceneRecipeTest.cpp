@@ -1,20 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "content/ContentRegistry.h"
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
+#include "engine/sdk/AdNetworkSdk.h"
+#include "engine/sdk/AnalyticsSdk.h"
+#include "engine/sdk/SocialSdk.h"
+#include "engine/time/WallClock.h"
+#include "framework/time/TimeManager.h"
 #include "framework/loading/CragLoadController.h"
 #include "framework/remoteconfig/RemoteConfigController.h"
 #include "framework/remoteconfig/RemoteConfigParameters.h"
 #include "framework/resources/NorvaneResourceManager.h"
 #include "framework/utility/TimeTracker.h"
-#include "services/stubs/AnalyticsLogger.h"
-#include "services/stubs/AnalyticsSdkInit.h"
-#include "services/stubs/NetworkController.h"
+#include "services/ads/CragAdController.h"
+#include "services/ads/NorvaneAdManager.h"
+#include "services/ads/NorvaneAdNetworkAdapter.h"
+#include "services/analytics/AnalyticsLogger.h"
+#include "services/analytics/AnalyticsSdkInit.h"
+#include "services/network/NetworkController.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag {
@@ -46,7 +56,9 @@ class LoadingSceneRecipeTest : public testing::EngineTest {
   }
 };
 
-const std::vector<std::string> stepOrder{"NetworkController", "AnalyticsSdkInit", "RemoteConfig", "DebugPanel",
+const std::vector<std::string> stepOrder{"NetworkController",    "AnalyticsSdkInit",     "RemoteConfig",
+                                         "SocialSdkManager",     "ATTContextController", "DebugPanel",
+                                         "QualitySettings",      "Ads",                  "AnalyticsLogger",
                                          "LoadingController"};
 
 TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {
@@ -65,9 +77,28 @@ TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver
   EXPECT_NE(NetworkController::Instance(), nullptr);
   EXPECT_NE(AnalyticsSdkInit::Instance(), nullptr);
   EXPECT_NE(AnalyticsLogger::Instance(), nullptr);
+  EXPECT_NE(TimeManager::Instance(), nullptr);
   EXPECT_NE(TimeTracker::Instance(), nullptr);
   EXPECT_NE(NorvaneResourceManager::Instance(), nullptr);
+  EXPECT_NE(CragAdController::Instance(), nullptr);
+  EXPECT_NE(NorvaneAdNetworkAdapter::Instance(), nullptr);
+  EXPECT_TRUE(NorvaneAdManager::IsAdsInitialized());
   EXPECT_EQ(RemoteConfigController::GetInt(RemoteConfigParameters::Version), 1);
+}
+
+TEST_F(LoadingSceneRecipeTest, AnAdNetworkThatNeverAnswersHoldsStartUpOnlyForItsTimeOut) {
+  engine::AdNetworkSdk::Current().testControls().neverInitialize = true;
+  Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
+  Seconds(12.0);
+  EXPECT_TRUE(InGameScene());
+  EXPECT_EQ(StepsRun(), stepOrder);
+  int adWarnings = 0;
+  for (const engine::LogLine& line : log().Lines()) {
+    adWarnings += line.text.rfind("Ad network not ready", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(adWarnings, 1);
+  EXPECT_FALSE(NorvaneAdManager::IsAdsInitialized());
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(LoadingSceneRecipeTest, OfflineTheGameSceneActivatesWithTheLoadAndTheStepsFollow) {
@@ -80,6 +111,46 @@ TEST_F(LoadingSceneRecipeTest, OfflineTheGameSceneActivatesWithTheLoadAndTheStep
   EXPECT_EQ(world().Find("LoadingCanvas"), nullptr);
   EXPECT_EQ(RemoteConfigController::GetInt(RemoteConfigParameters::Version), 1);
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(LoadingSceneRecipeTest, InEverySdkModeTheStepsRunInOrderAndTheGameSceneFollowsInBoundedTime) {
+  struct Mode {
+    const char* name;
+    bool fail;
+    bool never;
+    bool worker;
+  };
+  const Mode modes[] = {{"the SDKs answer", false, false, false},
+                        {"the SDKs fail", true, false, false},
+                        {"the SDKs never answer", false, true, false},
+                        {"the SDKs answer on worker threads", false, false, true}};
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    RestartWorld();
+    log().Clear();
+    world().System<engine::WallClock>().Hold();
+    if (mode.fail) engine::AnalyticsSdk::Current().SetAvailability(engine::DependencyStatus::UnavailableMissing);
+    engine::SocialSdk::Current().testControls().failNext = mode.fail;
+    for (engine::SdkTestControls* controls : {&engine::AnalyticsSdk::Current().testControls(),
+                                              &engine::SocialSdk::Current().testControls()}) {
+      controls->neverComplete = mode.never;
+      controls->workerThread = mode.worker;
+    }
+    Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
+    // Worker answers come in real time: give them a moment; hung SDKs wait for the start-up time-out.
+    for (int i = 0; i < 500 && !InGameScene(); ++i) {
+      Seconds(0.1);
+      if (mode.worker) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (mode.never && i % 60 == 59) world().System<engine::WallClock>().Advance(5.0);
+    }
+    EXPECT_TRUE(InGameScene());
+    Seconds(1.0);
+    EXPECT_EQ(StepsRun(), stepOrder);
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning, "not finished after"), mode.never ? 2 : 0);
+    ASSERT_NE(AnalyticsSdkInit::Instance(), nullptr);
+    EXPECT_EQ(AnalyticsSdkInit::Instance()->sdkReady, !mode.fail && !mode.never);
+  }
 }
 
 }  // namespace

@@ -73,5 +73,15 @@ TEST_F(DebugLoggerTest, EachOperationKeepsItsChannelAndCarriesItsContext) {
   }
 }
 
+TEST_F(DebugLoggerTest, AMessageThatIsNotTextIsWrittenAsItsText) {
+  Debug::Log(42);
+  Debug::LogWarning(2.5);
+  Debug::LogVerbose(7);  // silent at the default threshold
+  ASSERT_EQ(capture.Lines().size(), 2u);
+  EXPECT_EQ(capture.Lines()[0].text, "42");
+  EXPECT_EQ(capture.Lines()[1].text, "2.5");
+  EXPECT_EQ(capture.Lines()[1].level, engine::LogLevel::Warning);
+}
+
 }  // namespace
 }  // namespace crag::devtools

@@ -113,16 +113,7 @@ TEST_F(WebRequestTest, StatusCodesMapToResultKinds) {
 }
 
 TEST_F(WebRequestTest, RefusedPortIsAConnectionError) {
-  // A port that was just free: bind, read it back, close.
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  const int port = ntohs(address.sin_port);
-  ::close(probe);
+  const int port = crag::testing::ClosedLoopbackPort();
 
   WebRequest request = SendAndWait(WebRequest::Get("http://127.0.0.1:" + std::to_string(port) + "/"));
   EXPECT_EQ(request.result(), WebRequestResult::ConnectionError);

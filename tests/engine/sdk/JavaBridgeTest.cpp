@@ -45,7 +45,7 @@ TEST_F(JavaBridgeTest, FailuresThrowAsTheJavaSideWould) {
 
   EXPECT_THROW(JavaClass(JavaBridge::kAdvertisingIdClient).CallStatic<JavaObject>("getAdvertisingIdInfo", JavaObject()),
                JavaException);
-  EXPECT_THROW(JavaObject("com.norvane.norvaneandroidlibrary.NorvaneEventSyncJobScheduler"), JavaException);
+  EXPECT_THROW(JavaObject("com.norvane.missing.NoSuchClass"), JavaException);
   EXPECT_THROW(JavaClass(JavaBridge::kPlayerClass).CallStatic("noSuchMethod"), JavaException);
   EXPECT_THROW(static_cast<void>(JavaClass(JavaBridge::kPlayerClass).GetStatic<std::string>("currentActivity")),
                JavaException);

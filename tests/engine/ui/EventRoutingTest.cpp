@@ -110,6 +110,41 @@ TEST_F(UITest, RaycastsSeeWhereEachLayoutPassLeftTheTargets) {
   EXPECT_FALSE(hitAt({645, 310})) << "and its side no longer does";
 }
 
+TEST_F(UITest, RaycastsFollowTargetsWhoseListPlaceChangesBetweenPasses) {
+  // A pass lists nodes in order; hiding or showing an earlier sibling moves every later one to another place.
+  Transform* canvas = NewCanvas();
+  Image* a = UIFactory::CreateImage("A", canvas, Color::white(), {100, 100});
+  a->rectTransform()->SetAnchoredPosition({-200, 0});
+  Image* b = UIFactory::CreateImage("B", canvas, Color::white(), {100, 100});
+  Image* c = UIFactory::CreateImage("C", canvas, Color::white(), {100, 100});
+  c->rectTransform()->SetAnchoredPosition({200, 0});
+  std::vector<RaycastResult> hits;
+  auto hitAt = [&](Vector2 point) -> GameObject* {
+    ui().Raycast(point, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+  };
+  struct Step {
+    const char* what;
+    GameObject* hide;
+    GameObject* show;
+  };
+  const Step steps[] = {{"all shown", nullptr, nullptr},
+                        {"the first hidden", a->gameObject(), nullptr},
+                        {"the middle hidden too", b->gameObject(), nullptr},
+                        {"the first back", nullptr, a->gameObject()},
+                        {"all back", nullptr, b->gameObject()}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.hide) step.hide->SetActive(false);
+    if (step.show) step.show->SetActive(true);
+    ui().UpdateCanvases();
+    for (Image* image : {a, b, c}) {
+      GameObject* expected = image->gameObject()->activeInHierarchy() ? image->gameObject() : nullptr;
+      EXPECT_EQ(hitAt(RectTransformUtility::ScreenCenter(*image->rectTransform())), expected) << image->name();
+    }
+  }
+}
+
 TEST_F(UITest, LaterSiblingsAreOnTopUntilReordered) {
   Transform* canvas = NewCanvas();
   Button* first = UIFactory::CreateButton("First", canvas, "1", {200, 100});

@@ -11,7 +11,7 @@
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/sdk/JavaBridge.h"
 #include "framework/debugpanel/SRDebuggerManager.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag {
@@ -70,7 +70,7 @@ TEST_F(SRDebuggerManagerTest, ThePanelOpensOnlyOnAListedDeveloperDevice) {
     AnalyticsSdkInit::loadedAndReady = true;
     if (!c.analyticsReady) engine::AnalyticsSdk::Current().SetAvailability(engine::DependencyStatus::UnavailableOther);
     world().CreateGameObject("Analytics")->AddComponent<AnalyticsSdkInit>()->InitializeSdk();
-    Frames(1);
+    Frames(2);  // the SDK's answer, then its hop to the main thread
     SRDebuggerManager* gate = world().CreateGameObject("Debug")->AddComponent<SRDebuggerManager>();
 
     EXPECT_FALSE(gate->IsFinished());

@@ -56,6 +56,22 @@ TEST_F(CragLoadControllerTest, OnlineTheGameSceneWaitsForEveryStep) {
   EXPECT_EQ(FramesUntilGameScene(2), 1);
 }
 
+TEST_F(CragLoadControllerTest, AStepThatNeverFinishesIsPassedOverAtTheTimeOutInRealTime) {
+  Boot({{"Hung"}, {"Next", false, 0}});
+  Frames(600);  // ten seconds of game time do not count: the time-out is about the wall clock
+  EXPECT_EQ(steps[1]->runs, 0);
+  EXPECT_EQ(FramesUntilGameScene(2), -1);
+  world().System<engine::WallClock>().Advance(5.0);
+  EXPECT_EQ(FramesUntilGameScene(5), 2);  // the next step runs, then nothing holds the game scene back
+  EXPECT_EQ(steps[1]->runs, 1);
+  EXPECT_TRUE(controller->StepTimedOut(0));
+  EXPECT_FALSE(controller->StepTimedOut(1));
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning, "('Hung'): not finished after 5 s"), 1);
+  steps[0]->finished = true;  // finishing late changes nothing
+  Frames(5);
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning), 1);
+}
+
 TEST_F(CragLoadControllerTest, OfflineTheGameSceneActivatesAtTheLoadAndTheStepsGoOnAfterwards) {
   SetOnline(false);
   Boot({{"A", false, 10}, {"B", false, 10}, {"C"}});

@@ -9,10 +9,11 @@
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/loading/CragLoadController.h"
 #include "framework/loading/ISequenceOrder.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag::testing {
@@ -65,6 +66,7 @@ class LoadingSceneFixture : public EngineTest {
 
   // Registers both scenes and loads the loading scene; the controller's own step goes first when `ownStep`.
   void Boot(std::vector<StepPlan> plans, bool ownStep = false) {
+    world().System<engine::WallClock>().Hold();  // start-up time-outs move only when a test says so
     world().Scenes().Register(0, "Loading", [this, plans, ownStep](engine::Scene&) {
       engine::GameObject* root = engine::GameObject::Create("Loader");
       root->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/time/WallClock.h"
 #include "framework/remoteconfig/RemoteConfigController.h"
 #include "framework/remoteconfig/RemoteConfigParameters.h"
 #include "tests/framework/remoteconfig/RemoteConfigFixture.h"
@@ -66,12 +67,15 @@ TEST_F(CragRemoteConfigControllerTest, AHangingServerEndsAtTheTimeOutAndItsLateA
   Serve("/hang", R"({"Interstitial_Ad_Duration": "45"})", /*stall=*/true);
   StartServer();
   CragRemoteConfigController* step = MakeStep(server.Url("/hang"), /*timeoutSeconds=*/5.f);
+  engine::WallClock& wall = world().System<engine::WallClock>();
+  wall.Hold();
   step->Run();
   ASSERT_TRUE(testing::PumpUntil(world(), [&] { return hits > 0; }));
-  Seconds(4.5);
+  Seconds(30.0);  // game time does not count
+  wall.Advance(4.5);
   EXPECT_FALSE(step->IsFinished());
   EXPECT_EQ(RemoteConfigController::GetInt(RemoteConfigParameters::InterstitialAdDuration), -1);
-  Seconds(0.6);
+  wall.Advance(0.6);
   EXPECT_TRUE(step->IsFinished());
   EXPECT_EQ(RemoteConfigController::GetInt(RemoteConfigParameters::InterstitialAdDuration), 60);
   EXPECT_EQ(log().Count(engine::LogLevel::Warning, "no answer within the start-up time-out"), 1);
@@ -81,6 +85,18 @@ TEST_F(CragRemoteConfigControllerTest, AHangingServerEndsAtTheTimeOutAndItsLateA
   ASSERT_TRUE(testing::PumpUntil(world(), [&] { return info.lastFetchStatus != engine::LastFetchStatus::Pending; }));
   Frames(3);
   EXPECT_EQ(RemoteConfigController::GetInt(RemoteConfigParameters::InterstitialAdDuration), 60);
+}
+
+TEST_F(CragRemoteConfigControllerTest, AServerThatAnswersAtOnceWinsHoweverFastTheGameClockRuns) {
+  Serve("/config", R"({"Interstitial_Ad_Duration": "45"})");
+  StartServer();
+  CragRemoteConfigController* step = MakeStep(server.Url("/config"), /*timeoutSeconds=*/5.f);
+  world().System<engine::WallClock>().Hold();
+  step->Run();
+  Seconds(10.0);  // a headless run's clock races ahead of the network
+  ASSERT_TRUE(RunUntilFinished(step));
+  EXPECT_EQ(RemoteConfigController::GetInt(RemoteConfigParameters::InterstitialAdDuration), 45);
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(CragRemoteConfigControllerTest, OfflineTheStepFinishesAtItsFirstPollOnTheDefaults) {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/stubs/AnalyticsLogger.h"
+#include "services/analytics/AnalyticsLogger.h"
 #include "tests/game/boosters/BoosterFixture.h"
 
 namespace crag {
@@ -100,11 +100,7 @@ TEST_F(JumpBoosterInGameTest, TheAnalyticsHearOfTheUseAndWhatIsLeft) {
   SetCount("ResourceNitro", 4);
   jump->Jump();
   int used = 0, remaining = 0;
-  for (const auto& report : logger->SentReports()) {
-    used += report.name == "boosterUsed";
-    remaining += report.name == "totalBoostersRemaining";
-  }
-  for (const auto& report : logger->OfflineQueue()) {
+  for (const auto& report : logger->RecentReports()) {
     used += report.name == "boosterUsed";
     remaining += report.name == "totalBoostersRemaining";
   }

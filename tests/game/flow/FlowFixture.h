@@ -1,5 +1,5 @@
 #pragma once
-// A game-flow hub with the analytics stand-in beside it, built the way the game scene builds it (hub first), and
+// A game-flow hub with the analytics logger beside it, built the way the game scene builds it (hub first), and
 // helpers to read what was reported.
 
 #include <string>
@@ -10,7 +10,7 @@
 #include "framework/remoteconfig/RemoteConfigController.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "game/flow/CragController.h"
-#include "services/stubs/AnalyticsLogger.h"
+#include "services/analytics/AnalyticsLogger.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag::testing {
@@ -37,10 +37,8 @@ class FlowFixture : public EngineTest {
   // Every report of that name, sent or queued, oldest first.
   [[nodiscard]] std::vector<AnalyticsLogger::Report> Reports(std::string_view name) const {
     std::vector<AnalyticsLogger::Report> found;
-    for (const auto* list : {&logger->SentReports(), &logger->OfflineQueue()}) {
-      for (const auto& report : *list) {
-        if (report.name == name) found.push_back(report);
-      }
+    for (const auto& report : logger->RecentReports()) {
+      if (report.name == name) found.push_back(report);
     }
     return found;
   }

@@ -1,6 +1,6 @@
 // The full-gas scenario (tests/scenarios/full-gas.json) on the real game: from the garage's play button with the
-// gas held until the run ends by itself; its results reach the run report, and coins and the best distance
-// survive into a new process on the same data.
+// gas held until the run ends by itself, then back to the garage; its results reach the run report and the
+// offline analytics queue, and coins and the best distance survive into a new process on the same data.
 
 #include <string>
 
@@ -9,6 +9,8 @@
 #include "engine/app/Reachability.h"
 #include "engine/asset/AssetDatabase.h"
 #include "game/flow/CragController.h"
+#include "services/analytics/AnalyticsLogger.h"
+#include "services/analytics/EventSaveSystem.h"
 #include "tests/game/run/ScenarioFixture.h"
 
 namespace crag::testing {
@@ -33,6 +35,26 @@ TEST_F(FullGasScenarioTest, TheRunEndsByItselfAndItsResultsSurviveIntoANewProces
   EXPECT_LE(first["trick_coins"].get<int>(), coins);
   for (const char* key : {"diamonds", "fuel_collected", "level_index"}) EXPECT_TRUE(first.contains(key)) << key;
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+
+  // Offline, the run's analytics wait in the queue file: the session, the run's start and its end.
+  const std::vector<CustomEventData> queued = EventSaveSystem::Load(AnalyticsLogger::SavedEventsKey).events;
+  const auto find = [&queued](std::string_view name) -> const CustomEventData* {
+    for (const CustomEventData& event : queued) {
+      if (event.EventName == name) return &event;
+    }
+    return nullptr;
+  };
+  for (const char* name : {"sessionLaunch", "stageStart", "stageFail", "totalBoostersRemaining"}) {
+    EXPECT_NE(find(name), nullptr) << name;
+  }
+  if (const CustomEventData* fail = find("stageFail")) {
+    EXPECT_EQ(fail->EventData.size(), 23u);
+    EXPECT_EQ(std::get<std::string>(*fail->Find("end_type")), "GARAGE FAIL");
+    EXPECT_EQ(std::get<std::string>(*fail->Find("fail_cause")), cause);
+    EXPECT_EQ(std::get<std::int64_t>(*fail->Find("coin_earned")), coins);
+    EXPECT_EQ(std::get<std::string>(*fail->Find("events_sent_offline")), "true");
+  }
+  EXPECT_EQ(first["analytics_events"].get<std::size_t>(), queued.size());
 
   RestartWorld();
   const engine::Json second = PlayScenario();

@@ -24,7 +24,7 @@
 #include "game/vehicle/VehicleList.h"
 #include "game/vehicle/VehicleLoader.h"
 #include "game/vehicle/carController.h"
-#include "services/stubs/AnalyticsLogger.h"
+#include "services/analytics/AnalyticsLogger.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag::testing {

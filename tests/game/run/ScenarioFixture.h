@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "services/stubs/AnalyticsSdkInit.h"
+#include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag::testing {
