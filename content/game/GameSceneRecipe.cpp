@@ -4,6 +4,7 @@
 #include "content/game/GameAudio.h"
 #include "content/game/GameCameraRig.h"
 #include "content/game/NamedClickRouter.h"
+#include "content/levels/GarageGround.h"
 #include "content/game/PlaceholderScreens.h"
 #include "content/hud/RunHudRecipe.h"
 #include "content/levels/LevelTemplates.h"
@@ -76,6 +77,7 @@ void BuildSurroundings() {
   GameObject* strip = GameObject::Create("Ground");
   strip->AddComponent<engine::MeshFilter>(engine::MeshBuilder::TerrainStrip(ground));
   strip->AddComponent<engine::MeshRenderer>(engine::Material::Lit(Color::white(), "Ground"));
+  strip->AddComponent<GarageGround>();
 }
 
 // What a vehicle needs for a run to end that its template may not carry yet: the special moves and run end on
