@@ -187,6 +187,15 @@ void SkipZones(GameObject& root, const LevelSegmentData& data) {
 
 }  // namespace
 
+std::size_t LargestCollisionMesh(const LevelSegmentData& data) {
+  const auto triangles = [](const std::vector<Vector2>& polyline) {
+    return polyline.size() < 2 ? std::size_t{0} : 2 * (polyline.size() - 1);
+  };
+  std::size_t largest = triangles(data.profile);
+  for (const LevelSegmentData::Bridge& bridge : data.bridges) largest = std::max(largest, triangles(bridge.deck));
+  return largest;
+}
+
 void BuildLevelSegment(GameObject& root, const LevelSegmentData& data) {
   const StageLook look = StageLook::For(data.stage);
   const auto material = engine::Material::Lit(engine::Color::white(), "Terrain");

@@ -20,6 +20,10 @@
 #include "framework/resources/NorvaneResourceManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/utility/TimeTracker.h"
+#include "services/ads/CragAdController.h"
+#include "services/ads/NorvaneAdConfigSO.h"
+#include "services/ads/NorvaneAdManagerTest.h"
+#include "services/ads/NorvaneAdNetworkAdapter.h"
 #include "services/analytics/ATTContextController.h"
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/AnalyticsSdkInit.h"
@@ -84,6 +88,17 @@ GameObject* BuildLoadingScreen(engine::Transform* parent) {
   return screen->gameObject();
 }
 
+// The ad network's adapter, enabled before the ad controller so the controller's start-up step reaches it, and
+// the developer's ad page of the debug panel.
+GameObject* BuildAds(engine::Transform* parent, float stepTimeout) {
+  GameObject* ads = GameObject::Create("Ads", parent);
+  ads->AddComponent<NorvaneAdNetworkAdapter>()->adConfig =
+      engine::AssetDatabase::LoadConfig<NorvaneAdConfigSO>("ad_config");
+  ads->AddComponent<CragAdController>()->startupTimeoutSeconds = stepTimeout;
+  ads->AddComponent<NorvaneAdManagerTest>();
+  return ads;
+}
+
 }  // namespace
 
 void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
@@ -116,6 +131,7 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
   trackingConsent->AddComponent<ATTContextController>();
   GameObject* debugPanel = step("DebugPanel");
   debugPanel->AddComponent<SRDebuggerManager>();
+  GameObject* ads = BuildAds(root->transform(), stepTimeout);
   GameObject* logger = step("AnalyticsLogger");
   logger->AddComponent<AnalyticsLogger>();
   step("BackgroundService")->AddComponent<NorvaneBackgroundService>();
@@ -126,7 +142,8 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
       engine::AssetDatabase::LoadConfig<GameQualityConfigSO>("quality_config");
 
   // The start-up order. A new step goes in here, before the loading bar (the last step).
-  controller->loadingCheckList = {network, analytics, remoteConfig, social, trackingConsent, debugPanel, quality, logger, root};
+  controller->loadingCheckList = {network,    analytics, remoteConfig, social, trackingConsent,
+                                  debugPanel, quality,   ads,          logger, root};
   controller->mainLoadingScreen = BuildLoadingScreen(root->transform());
   root->SetActive(true);
 

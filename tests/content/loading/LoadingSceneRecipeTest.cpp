@@ -9,6 +9,7 @@
 #include "content/ContentRegistry.h"
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
+#include "engine/sdk/AdNetworkSdk.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/sdk/SocialSdk.h"
 #include "engine/time/WallClock.h"
@@ -18,6 +19,9 @@
 #include "framework/remoteconfig/RemoteConfigParameters.h"
 #include "framework/resources/NorvaneResourceManager.h"
 #include "framework/utility/TimeTracker.h"
+#include "services/ads/CragAdController.h"
+#include "services/ads/NorvaneAdManager.h"
+#include "services/ads/NorvaneAdNetworkAdapter.h"
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "services/network/NetworkController.h"
@@ -52,9 +56,10 @@ class LoadingSceneRecipeTest : public testing::EngineTest {
   }
 };
 
-const std::vector<std::string> stepOrder{"NetworkController",    "AnalyticsSdkInit", "RemoteConfig",
+const std::vector<std::string> stepOrder{"NetworkController",    "AnalyticsSdkInit",     "RemoteConfig",
                                          "SocialSdkManager",     "ATTContextController", "DebugPanel",
-                                         "QualitySettings",      "AnalyticsLogger",      "LoadingController"};
+                                         "QualitySettings",      "Ads",                  "AnalyticsLogger",
+                                         "LoadingController"};
 
 TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {
   Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
@@ -75,7 +80,25 @@ TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver
   EXPECT_NE(TimeManager::Instance(), nullptr);
   EXPECT_NE(TimeTracker::Instance(), nullptr);
   EXPECT_NE(NorvaneResourceManager::Instance(), nullptr);
+  EXPECT_NE(CragAdController::Instance(), nullptr);
+  EXPECT_NE(NorvaneAdNetworkAdapter::Instance(), nullptr);
+  EXPECT_TRUE(NorvaneAdManager::IsAdsInitialized());
   EXPECT_EQ(RemoteConfigController::GetInt(RemoteConfigParameters::Version), 1);
+}
+
+TEST_F(LoadingSceneRecipeTest, AnAdNetworkThatNeverAnswersHoldsStartUpOnlyForItsTimeOut) {
+  engine::AdNetworkSdk::Current().testControls().neverInitialize = true;
+  Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
+  Seconds(12.0);
+  EXPECT_TRUE(InGameScene());
+  EXPECT_EQ(StepsRun(), stepOrder);
+  int adWarnings = 0;
+  for (const engine::LogLine& line : log().Lines()) {
+    adWarnings += line.text.rfind("Ad network not ready", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(adWarnings, 1);
+  EXPECT_FALSE(NorvaneAdManager::IsAdsInitialized());
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(LoadingSceneRecipeTest, OfflineTheGameSceneActivatesWithTheLoadAndTheStepsFollow) {

@@ -81,7 +81,7 @@ TEST_F(DailyEventTest, TheDemoDataLoadsAsWrittenEscapesIncluded) {
   ASSERT_TRUE(data.has_value());
   ASSERT_FALSE(data->dailyEvents.empty());
   ASSERT_FALSE(data->inGameRewards.empty());
-  EXPECT_EQ(data->dailyEvents[0].id, "Weekend \"Hill Climb\" Cup");
+  EXPECT_EQ(data->dailyEvents[0].id, "Weekend \"Summit Sprint\" Cup");
   for (const EventData& e : data->dailyEvents) {
     EXPECT_TRUE(DateTimeText::Parse(e.startDateTime).has_value()) << e.startDateTime;
     EXPECT_TRUE(DateTimeText::Parse(e.endDateTime).has_value()) << e.endDateTime;
