@@ -100,6 +100,10 @@ BoosterButtons BuildBoosterButtons(engine::Transform* hud) {
   made.skip->configSO = engine::AssetDatabase::LoadConfig<SkipBoosterConfigSO>("skip_booster_config");
   made.skip->_amountText = skip.count;
   made.skip->animationObject = skip.ring;
+  engine::Text* reason = hud::Label("Reason", skip.button->transform(), "", 16, Color::white(), {180.f, 24.f});
+  hud::Place(hud::RectOf(reason), {0.5f, 1.f}, {0.f, -28.f});  // just above the button
+  reason->gameObject()->SetActive(false);
+  made.skip->reasonText = reason;
   skip.button->onClick.AddPersistentListener(made.skip, &SkipBoosterInGame::Skip, "Skip");
 
   for (engine::Button* button : {jump.button, nitro.button, skip.button}) button->gameObject()->SetActive(true);

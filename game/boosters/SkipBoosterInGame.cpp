@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/routine/Waits.h"
 #include "game/boosters/BoosterReports.h"
 #include "game/flow/BonusController.h"
 #include "game/flow/CragController.h"
@@ -62,20 +63,38 @@ void SkipBoosterInGame::ConsumeBooster() {
 void SkipBoosterInGame::Skip() {
   if (GetResource() <= 0) {
     engine::Log::Info("You don't have any skip boosters");
+    SayWhy("No skips left");
     return;
   }
   CarSpecialMoves* moves = CarSpecialMoves::Of(car.get());
   if (!moves || !skipSpline || !skipFollower) {
     engine::Log::Warning("The skip booster has no vehicle or path to skip along; nothing is used");
+    SayWhy("Nothing to skip here");
     return;
   }
   if (moves->IsSkipping()) {
     engine::Log::Info("A skip is already under way; nothing is used");
+    SayWhy("Already skipping");
     return;
   }
   ConsumeBooster();
   engine::Log::Info("I have skipped");
   moves->Skip(skipSpline.get(), skipFollower.get());
+}
+
+void SkipBoosterInGame::SayWhy(std::string_view reason) {
+  engine::Text* line = reasonText.get();
+  if (!line) return;
+  line->SetText(std::string(reason));
+  line->gameObject()->SetActive(true);
+  StartRoutine(HideReasonLater(reasonSeconds));
+}
+
+engine::Routine SkipBoosterInGame::HideReasonLater(float seconds) {
+  const int shown = ++reasonShowing;
+  co_await engine::WaitForSecondsRealtime{seconds};
+  if (shown != reasonShowing) co_return;
+  if (engine::Text* line = reasonText.get()) line->gameObject()->SetActive(false);
 }
 
 void SkipBoosterInGame::EnableInteraction(engine::SplineComputer* spline, engine::SplineFollower* follower) {
@@ -94,6 +113,7 @@ void SkipBoosterInGame::DisableInteraction() {
 
 void SkipBoosterInGame::StopBoosterEffect() {
   if (engine::GameObject* shown = animationObject.get()) shown->SetActive(false);
+  if (engine::Text* line = reasonText.get()) line->gameObject()->SetActive(false);
 }
 
 }  // namespace crag

@@ -7,9 +7,13 @@
 //  - outside a zone the button stays off whatever the count does;
 //  - a click while a skip is under way, or with no vehicle, uses nothing (a second skip used to be paid for and
 //    then ignored by the vehicle);
-//  - it follows the vehicle loader's announcements, so it always carries the current vehicle.
+//  - it follows the vehicle loader's announcements, so it always carries the current vehicle;
+//  - a click that cannot skip says why on the button's reason line for a moment (a player sees the tap was heard).
+
+#include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "engine/event/Subscription.h"
 #include "engine/spline/SplineComputer.h"
 #include "engine/spline/SplineFollower.h"
@@ -35,6 +39,9 @@ class SkipBoosterInGame : public BoosterButtonBase {
   engine::Ref<engine::Text> _amountText;
   engine::Ref<SkipBoosterConfigSO> configSO;
   engine::Ref<engine::GameObject> animationObject;
+  // Optional: where a refused click says why, shown for reasonSeconds of real time.
+  engine::Ref<engine::Text> reasonText;
+  float reasonSeconds = 2.f;
 
   // ---- state ----
   engine::Ref<carController> car;
@@ -59,10 +66,13 @@ class SkipBoosterInGame : public BoosterButtonBase {
   void OnPurchaseTypeResourceChanged() override {}
 
  private:
+  void SayWhy(std::string_view reason);
+  engine::Routine HideReasonLater(float seconds);
 
   static inline engine::Ref<SkipBoosterInGame> instance;
 
   bool offered = false;
+  int reasonShowing = 0;  // the latest reason's number, so an older hide leaves a newer reason up
   engine::SubscriptionSet listeners;
 };
 

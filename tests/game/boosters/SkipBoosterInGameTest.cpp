@@ -22,6 +22,7 @@ class SkipBoosterInGameTest : public testing::BoosterFixture {
       b.configSO = asset.get();
       b._amountText = engine::UIFactory::CreateText("Amount", parent, "");
       b.animationObject = world().CreateGameObject("Offer", parent);
+      b.reasonText = engine::UIFactory::CreateText("Reason", parent, "");
     });
 
     // A zone from z = 20 to 40 whose path runs from z = 25 over a rise to z = 90.
@@ -86,6 +87,7 @@ TEST_F(SkipBoosterInGameTest, AClickUsesOneSkipAndCarriesTheVehicleAlongThePathT
   EXPECT_TRUE(CarSpecialMoves::Of(vehicle)->IsSkipping());
   skip->Skip();  // a second click while carried: nothing used
   EXPECT_EQ(Count("ResourceSkip"), 1);
+  EXPECT_EQ(skip->reasonText->text(), "Already skipping");
   int frames = 0;
   while (CarSpecialMoves::Of(vehicle)->IsSkipping() && frames < 600) {
     Frames(1);
@@ -104,6 +106,15 @@ TEST_F(SkipBoosterInGameTest, AtACountOfZeroTheOfferStandsButAClickOnlySaysSo) {
   skip->Skip();
   EXPECT_TRUE(log().Contains("You don't have any skip boosters"));
   EXPECT_FALSE(CarSpecialMoves::Of(vehicle)->IsSkipping());
+  // The player sees why, for a moment; a second tap keeps the line up for its own full time.
+  EXPECT_TRUE(skip->reasonText->gameObject()->activeSelf());
+  EXPECT_EQ(skip->reasonText->text(), "No skips left");
+  Frames(90);
+  skip->Skip();
+  Frames(60);
+  EXPECT_TRUE(skip->reasonText->gameObject()->activeSelf()) << "the first tap's hide must not cut the second short";
+  Frames(90);
+  EXPECT_FALSE(skip->reasonText->gameObject()->activeSelf());
 }
 
 TEST_F(SkipBoosterInGameTest, UsingTheLastSkipInsideAZoneTurnsTheButtonOff) {
