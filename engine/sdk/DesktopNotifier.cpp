@@ -31,6 +31,11 @@ DesktopNotifier::~DesktopNotifier() {
 
 bool DesktopNotifier::SessionBusReachable() {
   if (Application::isHeadless()) return false;
+  // Offscreen and dummy video (tests, captures) mean nobody is looking at this desktop.
+  if (const char* video = std::getenv("SDL_VIDEODRIVER")) {
+    const std::string_view driver(video);
+    if (driver == "offscreen" || driver == "dummy") return false;
+  }
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (!address || !*address) return false;
   constexpr std::string_view socketPrefix = "unix:path=";

@@ -1,8 +1,9 @@
 #pragma once
 // Puts a due notification on the desktop through the system's notification service (libnotify over the session
 // bus), where one is reachable. Showing goes through D-Bus, which can stall, so it runs on a worker of its own;
-// the caller never waits. Without a session bus, or in a headless run, Available() is false and nothing is
-// started. A failure is reported once, on the main thread, and turns the desktop off for the rest of the run.
+// the caller never waits. Without a session bus, in a headless run or on offscreen video, Available() is false
+// and nothing is started. A failure is reported once, on the main thread, and turns the desktop off for the rest
+// of the run.
 
 #include <condition_variable>
 #include <deque>
@@ -23,7 +24,8 @@ class DesktopNotifier {
   DesktopNotifier(const DesktopNotifier&) = delete;
   DesktopNotifier& operator=(const DesktopNotifier&) = delete;
 
-  // A session bus is named and, for a socket path, present; not a headless run.
+  // A session bus is named and, for a socket path, present; not a headless run, nor one on offscreen or dummy
+  // video (tests, captures).
   [[nodiscard]] static bool SessionBusReachable();
   [[nodiscard]] bool Available() const;
 

@@ -28,7 +28,9 @@ Json ToJson(const ScheduledNotification& entry) {
 
 std::optional<ScheduledNotification> ScheduledFromJson(const Json& json) {
   if (!json.is_object() || !json.contains("id") || !json["id"].is_number_integer()) return std::nullopt;
-  auto text = [&](const char* name) { return json.contains(name) && json[name].is_string() ? json[name].get<std::string>() : std::string(); };
+  auto text = [&](const char* name) {
+    return json.contains(name) && json[name].is_string() ? json[name].get<std::string>() : std::string();
+  };
   ScheduledNotification entry;
   entry.id = json["id"].get<int>();
   entry.channelId = text("channel");
@@ -115,7 +117,8 @@ bool LocalNotificationService::SimulateClick(int id) {
     if (shown != delivered_.end()) target = &*shown;
   }
   if (!target) return false;
-  callbacks_.Schedule([this, intentData = target->notification.intentData] { OnNotificationReceived.Invoke(intentData); });
+  callbacks_.Schedule(
+      [this, intentData = target->notification.intentData] { OnNotificationReceived.Invoke(intentData); });
   return true;
 }
 

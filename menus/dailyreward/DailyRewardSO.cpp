@@ -12,6 +12,8 @@ bool DailyRewardSO::ApplyOverride(int amount, int countdownHours) {
   return true;
 }
 
-void DailyRewardSO::BuildResourceKey() { resourceKey = std::string(NorvaneResourceManager::ResourceKey) + resourceName; }
+void DailyRewardSO::BuildResourceKey() {
+  resourceKey = std::string(NorvaneResourceManager::ResourceKey) + resourceName;
+}
 
 }  // namespace crag

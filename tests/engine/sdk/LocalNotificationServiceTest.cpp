@@ -91,7 +91,8 @@ TEST_F(LocalNotificationServiceTest, PermissionIsPendingUntilTheAnswerArrives) {
   };
   const Case cases[] = {{NotificationPermissionStatus::Allowed, NotificationPermissionStatus::Allowed},
                         {NotificationPermissionStatus::Denied, NotificationPermissionStatus::Denied},
-                        {NotificationPermissionStatus::NotificationsBlocked, NotificationPermissionStatus::NotificationsBlocked}};
+                        {NotificationPermissionStatus::NotificationsBlocked,
+                         NotificationPermissionStatus::NotificationsBlocked}};
   for (const Case& c : cases) {
     SCOPED_TRACE(StatusName(c.answer));
     service().testControls().permissionAnswer = c.answer;

@@ -97,7 +97,8 @@ TEST_F(NotificationScheduleTest, EachClaimReplacesTheOneDailyRewardNotification)
   };
   const Case cases[] = {
       {LocalAt(2026, 3, 3, 19, 59), LocalAt(2026, 3, 4, 19, 59), "Come and get your daily reward!", "daily_reward_odd"},
-      {LocalAt(2026, 3, 4, 20, 0), LocalAt(2026, 3, 5, 12, 0), "Come back, your driver needs you!", "daily_reward_even"},
+      {LocalAt(2026, 3, 4, 20, 0), LocalAt(2026, 3, 5, 12, 0), "Come back, your driver needs you!",
+       "daily_reward_even"},
       {LocalAt(2026, 3, 5, 7, 59), LocalAt(2026, 3, 6, 12, 0), "Come and get your daily reward!", "daily_reward_odd"},
       {LocalAt(2026, 3, 31, 23, 0), LocalAt(2026, 4, 1, 12, 0), "Come and get your daily reward!", "daily_reward_odd"},
       {LocalAt(2026, 3, 6, 8, 0), LocalAt(2026, 3, 7, 8, 0), "Come back, your driver needs you!", "daily_reward_even"},
