@@ -66,6 +66,11 @@ const std::string& Application::identifier() {
   return id;
 }
 
+const std::string& Application::productName() {
+  static const std::string name = "Crag";
+  return name;
+}
+
 NetworkReachability Application::internetReachability() { return Reachability::Current(); }
 
 bool Application::OpenURL(std::string_view url) {

@@ -20,6 +20,8 @@ class Application {
   [[nodiscard]] static std::string persistentDataPath();
   [[nodiscard]] static const std::string& version();
   [[nodiscard]] static const std::string& identifier();
+  // The name the player sees (notification titles, the desktop).
+  [[nodiscard]] static const std::string& productName();
 
   // The device's network reachability (see Reachability: --offline, test overrides, the system's links).
   [[nodiscard]] static NetworkReachability internetReachability();
