@@ -71,17 +71,17 @@ TEST_F(GameSceneRecipeTest, ARunStartsFromTheGarageAndEndsFromTheFailScreen) {
 
   hub->FailGame(FailCause::OutOfFuel);
   Frames(2);
-  EXPECT_TRUE(OnScreen("RetryButton"));  // at once for an empty tank
-  ASSERT_TRUE(Tap("RetryButton"));
-  EXPECT_FALSE(OnScreen("RetryButton"));
+  EXPECT_TRUE(OnScreen("RestartButton"));  // at once for an empty tank
+  ASSERT_TRUE(Tap("RestartButton"));
+  EXPECT_FALSE(OnScreen("RestartButton"));
   EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 1);
 
   hub->FailGame(FailCause::DriverDown);
   hub->FailGame(FailCause::OutOfFuel);  // the run has failed already: ignored
   Frames(2);
-  EXPECT_FALSE(OnScreen("GarageButton"));  // the crash is seen first
+  EXPECT_FALSE(OnScreen("ContinueButton"));  // the crash is seen first
   Seconds(2.6);
-  ASSERT_TRUE(Tap("GarageButton"));
+  ASSERT_TRUE(Tap("ContinueButton"));
   EXPECT_TRUE(OnScreen("PlayButton"));
   EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Start));
 
