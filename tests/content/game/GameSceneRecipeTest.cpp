@@ -73,6 +73,7 @@ TEST_F(GameSceneRecipeTest, ARunStartsFromTheGarageAndEndsFromTheFailScreen) {
   Frames(2);
   EXPECT_TRUE(OnScreen("RestartButton"));  // at once for an empty tank
   ASSERT_TRUE(Tap("RestartButton"));
+  Seconds(0.5);  // the run restarts under the loading curtain
   EXPECT_FALSE(OnScreen("RestartButton"));
   EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 1);
 
@@ -82,6 +83,7 @@ TEST_F(GameSceneRecipeTest, ARunStartsFromTheGarageAndEndsFromTheFailScreen) {
   EXPECT_FALSE(OnScreen("ContinueButton"));  // the crash is seen first
   Seconds(2.6);
   ASSERT_TRUE(Tap("ContinueButton"));
+  Seconds(0.5);
   EXPECT_TRUE(OnScreen("PlayButton"));
   EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Start));
 
