@@ -36,6 +36,7 @@ void DoubleBonusRewardScreenController::WatchAdButton() {
 }
 
 void DoubleBonusRewardScreenController::OnRewardedAdResult(AdResult result) {
+  if (closed) return;  // a result after the close belongs to no offer on screen
   switch (result) {
     case AdResult::FailedToLoad:
     case AdResult::FailedToShow:
