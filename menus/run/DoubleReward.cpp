@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/RunReport.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/routine/Waits.h"
@@ -59,6 +60,7 @@ void DoubleReward::HandleDoubleRewardGranted(int amount) {
                                  SaveLoadController::GetInt(CustomSaveParameters::ActiveLevelUniqueId, 0), "Coin",
                                  static_cast<float>(granted));
   }
+  engine::RunReport::Set("coins_doubled", true);
   FailScreenController* fail = failScreenController.get();
   StopRoutine(burst);
   burst = StartRoutine(SpawnRewardCoins(amount, fail ? fail->coinAmountText : engine::Ref<engine::Text>{}));

@@ -1,6 +1,7 @@
 #include "menus/run/FailScreenController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/app/RunReport.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "framework/audio/AudioController.h"
@@ -39,6 +40,7 @@ void FailScreenController::Awake() {
 
 void FailScreenController::OnEnable() {
   leaving = false;
+  engine::RunReport::Set("coins_doubled", false);
   if (engine::Button* b = continueButton.get()) continueListener = b->onClick.AddListener([this] { OnContinueClicked(); });
   if (engine::Button* b = restartButton.get()) restartListener = b->onClick.AddListener([this] { OnRestart(); });
   if (NorvaneScreenTweenAnimation* animation = screenAnimation.get()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/RunReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -53,6 +54,7 @@ TEST_F(DoubleCoinsFlowTest, TheFirstOfferOfTheSessionIsGrantedOnceAndTheBurstEnd
   offer->OnRewardedAdResult(AdResult::Rewarded);  // a late repeat of the result is not a second grant
   EXPECT_EQ(NorvaneResourceManager::Instance()->GetResource(ResourceType::Coin), balance + granted);
   EXPECT_EQ(Reported("stageEndRewardedSeen"), 1);
+  EXPECT_EQ(engine::RunReport::Data().value("coins_doubled", false), true);
   EXPECT_TRUE(Interactable("ContinueButton", world())) << "back once the offer has closed";
 
   const DoubleReward* reward = engine::FindObjectOfType<DoubleReward>();
