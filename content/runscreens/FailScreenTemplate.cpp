@@ -38,7 +38,7 @@ engine::Text* StatCell(engine::Transform* parent, const char* name, const char* 
 void BuildFailScreen(engine::GameObject& root) {
   engine::Transform* panel = runkit::PopScreen(root, RunScreens::Fail, failOrder, true);
   auto* fail = root.AddComponent<FailScreenController>();
-  engine::Image* card = runkit::RunPanel("Card", panel, {640.f, 440.f});
+  engine::Image* card = runkit::RunPanel("Card", panel, {640.f, 440.f}, {0.f, -16.f});
   engine::Transform* c = card->transform();
 
   fail->failCauseText = Label("FailCause", c, "Out of Fuel", 40, {0.f, 182.f}, {600.f, 56.f}, true);
