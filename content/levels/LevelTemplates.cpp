@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "content/levels/LevelSegmentBuilder.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/io/Json.h"
@@ -36,7 +38,12 @@ std::optional<LevelSegmentData> ReadLevelSegment(const std::filesystem::path& fi
                        error.what());
     return std::nullopt;
   }
-  if (const std::string problem = data.Validate(); !problem.empty()) {
+  std::string problem = data.Validate();
+  if (const std::size_t triangles = LargestCollisionMesh(data); problem.empty() && triangles > kMaxCollisionTriangles) {
+    problem = fmt::format("a collision mesh of {} triangles is more than the {} a segment may have", triangles,
+                          kMaxCollisionTriangles);
+  }
+  if (!problem.empty()) {
     engine::Log::Error("Level segment '{}' cannot be used: {}; a flat segment stands in", file.filename().string(),
                        problem);
     return std::nullopt;

@@ -21,7 +21,8 @@ inline constexpr std::string_view TutorialConfigAsset = "tutorial_config";
 // Registers the templates of every segment file (once; later calls only add new files).
 void RegisterLevelTemplates();
 
-// The segment in `file`, checked; nullopt (with one error line) when it cannot be used.
+// The segment in `file`, checked; nullopt (with one error line) when it cannot be used: unreadable, breaking the
+// segment rules, or needing a collision mesh larger than kMaxCollisionTriangles.
 [[nodiscard]] std::optional<LevelSegmentData> ReadLevelSegment(const std::filesystem::path& file);
 // The stand-in for a segment that cannot be used: level ground with its markers and end trigger.
 [[nodiscard]] LevelSegmentData FlatSegment(std::string name, std::string stage);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,12 @@ std::unordered_map<std::string, TemplateEntry>& Templates() {
   static std::unordered_map<std::string, TemplateEntry> templates;
   return templates;
 }
+
+// The configuration assets loaded in one world. They die with it, as its templates do: an asset keeps weak
+// handles to templates and run-time changes (remote rows, multipliers), none of which may reach the next world.
+struct ConfigCache final : WorldSystem {
+  std::unordered_map<std::string, std::unique_ptr<ScriptableObject>> configs;
+};
 
 std::filesystem::path& Root() {
   static std::filesystem::path root = [] {
@@ -31,8 +38,7 @@ void AssetDatabase::SetAssetRoot(std::filesystem::path root) { Root() = std::mov
 const std::filesystem::path& AssetDatabase::AssetRoot() { return Root(); }
 
 std::unordered_map<std::string, std::unique_ptr<ScriptableObject>>& AssetDatabase::Configs() {
-  static std::unordered_map<std::string, std::unique_ptr<ScriptableObject>> configs;
-  return configs;
+  return World::Current().System<ConfigCache>().configs;
 }
 
 void AssetDatabase::RegisterTemplate(std::string name, TemplateRecipe recipe) {
@@ -58,7 +64,9 @@ GameObject* AssetDatabase::GetTemplate(std::string_view name) {
 
 void AssetDatabase::Clear() {
   for (auto& [name, entry] : Templates()) entry.built = nullptr;
-  Configs().clear();
+  if (World* world = World::TryCurrent()) {
+    if (ConfigCache* cache = world->FindSystem<ConfigCache>()) cache->configs.clear();
+  }
 }
 
 }  // namespace engine

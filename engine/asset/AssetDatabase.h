@@ -3,7 +3,9 @@
 //
 // Templates are built on first request by the recipe registered under their name (content/ registers them) and
 // kept as inactive objects outside every scene. Configuration assets are loaded by name from
-// <asset dir>/config/<name>.json into their struct (fields as in the struct's from_json), once, and shared.
+// <asset dir>/config/<name>.json into their struct (fields as in the struct's from_json), once per world, and
+// shared. Both belong to the current world and go with it, so a second world in one process starts from the
+// files, as a new process would.
 // A missing or malformed file logs one error and yields an asset with its struct defaults, so the game keeps
 // running with designer defaults.
 
@@ -69,7 +71,7 @@ class AssetDatabase {
     return raw;
   }
 
-  // Drops templates and configs (tests; a world's templates die with it).
+  // Drops the current world's templates and configs (tests that reload assets within one world).
   static void Clear();
 
  private:

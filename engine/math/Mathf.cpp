@@ -1,6 +1,9 @@
 #include "engine/math/Mathf.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -124,6 +127,12 @@ float Mathf::Round(float f) {
 }
 
 int Mathf::RoundToInt(float f) { return ToIntSaturated(Round(f)); }
+
+int Mathf::SaturatingAdd(int a, int b) {
+  const std::int64_t total = static_cast<std::int64_t>(a) + b;
+  return static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+}
 int Mathf::FloorToInt(float f) { return ToIntSaturated(std::floor(f)); }
 int Mathf::CeilToInt(float f) { return ToIntSaturated(std::ceil(f)); }
 

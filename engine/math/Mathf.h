@@ -106,6 +106,8 @@ class Mathf {
   [[nodiscard]] static int RoundToInt(float f);
   [[nodiscard]] static int FloorToInt(float f);
   [[nodiscard]] static int CeilToInt(float f);
+  // a + b held at the int range instead of wrapping (a counter or balance never turns negative by overflow).
+  [[nodiscard]] static int SaturatingAdd(int a, int b);
   [[nodiscard]] static float Floor(float f) { return std::floor(f); }
   [[nodiscard]] static float Ceil(float f) { return std::ceil(f); }
 

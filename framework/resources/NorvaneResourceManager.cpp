@@ -6,17 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "framework/resources/NorvaneResourceDebugOptions.h"
 #include "framework/saveload/SaveLoadController.h"
 
 namespace crag {
 namespace {
-
-int SaturatingAdd(int stored, int delta) {
-  const std::int64_t total = static_cast<std::int64_t>(stored) + delta;
-  return static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
-}
 
 const std::string noKey;
 
@@ -57,7 +52,7 @@ void NorvaneResourceManager::SaveResource(ResourceType type, int delta) {
 
 void NorvaneResourceManager::SaveResource(std::string_view key, int delta) {
   const std::string changedKey(key);
-  const int total = SaturatingAdd(GetResource(changedKey), delta);
+  const int total = engine::Mathf::SaturatingAdd(GetResource(changedKey), delta);
   SaveLoadController::SetInt(changedKey, total);
   OnResourceChanged.Invoke(changedKey, total);
 }

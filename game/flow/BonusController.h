@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Subscription.h"
+#include "engine/math/Mathf.h"
 #include "game/flow/BoosterType.h"
 
 namespace crag {
@@ -17,7 +18,8 @@ class BonusController : public engine::Behaviour {
   // The claimed controller, else the live one found in the loaded scenes (then kept); null when there is none.
   [[nodiscard]] static BonusController* Instance();
 
-  void IncrementCoin(int n) { coin += n; }
+  // Held at the int range: a run's coins never wrap, whatever its pickups pay.
+  void IncrementCoin(int n) { coin = engine::Mathf::SaturatingAdd(coin, n); }
   void IncrementDiamond(int n) { diamond += n; }
   void IncrementBackFlips(int coins);
   void IncrementFrontFlips(int coins);

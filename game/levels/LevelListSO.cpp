@@ -1,5 +1,7 @@
 #include "game/levels/LevelListSO.h"
 
+#include <fmt/format.h>
+
 #include "engine/asset/AssetDatabase.h"
 #include "engine/log/Log.h"
 
@@ -27,7 +29,10 @@ Level* LevelListSO::GetLevel(int i) const {
 
 void from_json(const engine::Json& json, LevelListSO& asset) {
   asset.levelsPath = json.value("levelsPath", std::string());
-  asset.floorMultiplier = json.value("floorMultiplier", 1.f);
+  RangeCheck check(fmt::format("Configuration asset '{}'", asset.name()));
+  asset.floorMultiplier =
+      check.Checked("floorMultiplier", json.value("floorMultiplier", 1.0), LevelListSO::FloorMultiplierRange, 1.f);
+  check.Report("it reads as 1");
   asset.theme = json.value("theme", std::string());
   asset.levelNames = json.value("levelList", std::vector<std::string>{});
 }

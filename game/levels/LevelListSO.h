@@ -4,7 +4,8 @@
 //   { "levelsPath": "levels/Desert", "theme": "Desert", "floorMultiplier": 0.95,
 //     "levelList": ["Desert_0_RollingHills", "Desert_1_SteepClimbs", ...] }
 // `levelList` names templates; they are looked up (built on first request) when the asset is enabled, and each
-// template's uniqueID becomes its index here. `floorMultiplier` is replaced at run time by remote configuration.
+// template's uniqueID becomes its index here. `floorMultiplier` is replaced at run time by remote configuration;
+// one outside FloorMultiplierRange is refused (one warning line) and reads as 1.
 
 #include <string>
 #include <vector>
@@ -12,12 +13,17 @@
 #include "engine/core/Ref.h"
 #include "engine/io/Json.h"
 #include "framework/utility/DirtyScriptableObject.h"
+#include "framework/utility/RangeCheck.h"
 #include "game/levels/Level.h"
 
 namespace crag {
 
 class LevelListSO : public DirtyScriptableObject {
  public:
+  // The floor multipliers a stage may have: it scales the vehicle's drive, climbing and brakes (1 = no effect),
+  // so it stays positive and within a factor of ten.
+  static constexpr ValueRange FloorMultiplierRange{0.1, 10.0};
+
   std::string levelsPath;
   float floorMultiplier = 1.f;
   std::vector<engine::Ref<Level>> levelList;

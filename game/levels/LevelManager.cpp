@@ -1,7 +1,6 @@
 #include "game/levels/LevelManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -76,21 +75,16 @@ void LevelManager::ReadRemoteStageData() {
   if (given < _levelLists.size()) {
     problems.push_back(fmt::format("{} floor multipliers for {} level lists", given, _levelLists.size()));
   }
+  RangeCheck check("Remote stage data breaks its limits");
+  for (std::string& problem : problems) check.Note(std::move(problem));
   for (std::size_t i = 0; i < _levelLists.size() && i < given; ++i) {
-    LevelListSO* list = _levelLists[i].get();
     const float value = (*multipliers)[i];
-    if (!std::isfinite(value) || value <= 0.f) {
-      problems.push_back(fmt::format("floor multiplier {} of stage {} is not positive", value, i));
+    if (!check.Accept(fmt::format("floor multiplier of stage {}", i), value, LevelListSO::FloorMultiplierRange)) {
       continue;
     }
-    if (list) list->floorMultiplier = value;
+    if (LevelListSO* list = _levelLists[i].get()) list->floorMultiplier = value;
   }
-
-  if (!problems.empty()) {
-    std::string joined;
-    for (const std::string& p : problems) joined += (joined.empty() ? "" : "; ") + p;
-    engine::Log::Warning("Remote stage data breaks its limits ({}); playing a safe sequence instead", joined);
-  }
+  check.Report("those parts are repaired, and a stage without a usable floor multiplier keeps its asset's");
 }
 
 std::string LevelManager::GetCurrentTheme() const {
@@ -175,6 +169,9 @@ void LevelManager::StartStage(int stage) {
   SaveLoadController::SetInt(CustomSaveParameters::ActiveLevel, currentLevelIndex);
   SelectLevelList(stage);
   currentLevel = normal ? SpawnLevel(first) : SpawnTutorialLevel();
+  if (Level* opening = currentLevel.get()) {
+    if (engine::GameObject* leadIn = opening->leadInGround.get()) leadIn->SetActive(true);
+  }
   Level* current = currentLevel.get();
   if (!current) return;
   if (const engine::Transform* start = current->GetStartPosition()) stageStartZ = start->position().z;

@@ -6,12 +6,15 @@
 
 #include <fmt/format.h>
 
+#include "framework/resources/CurrencyLimits.h"
+
 namespace crag {
 namespace {
 
 engine::Vector2 Point(const engine::Json& json) {
   if (!json.is_array() || json.size() != 2) throw std::invalid_argument("a point is [z, y]");
-  return {json[0].get<float>(), json[1].get<float>()};
+  // Read wide: a number beyond float becomes infinite and fails the area check instead of overflowing.
+  return {NarrowToFloat(json[0].get<double>()), NarrowToFloat(json[1].get<double>())};
 }
 
 std::vector<engine::Vector2> Points(const engine::Json& json) {
@@ -27,11 +30,15 @@ LevelSegmentData::Box ReadBox(const engine::Json& json) {
   box.center = Point(json.at("center"));
   const engine::Json& size = json.at("size");
   if (!size.is_array() || size.size() != 3) throw std::invalid_argument("a size is [x, y, z]");
-  box.size = {size[0].get<float>(), size[1].get<float>(), size[2].get<float>()};
+  box.size = {NarrowToFloat(size[0].get<double>()), NarrowToFloat(size[1].get<double>()),
+              NarrowToFloat(size[2].get<double>())};
   return box;
 }
 
-bool Finite(engine::Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+// Finite and inside the area a segment may occupy (NaN lies in no range).
+bool Finite(engine::Vector2 p) {
+  return LevelSegmentData::kTrackRange.Contains(p.x) && LevelSegmentData::kHeightRange.Contains(p.y);
+}
 
 bool FinitePoints(const std::vector<engine::Vector2>& points) { return std::ranges::all_of(points, Finite); }
 
@@ -64,7 +71,7 @@ float LevelSegmentData::SurfaceHeight(float z) const {
 
 std::string LevelSegmentData::Validate() const {
   if (profile.size() < 2) return "the profile has fewer than two points";
-  if (!FinitePoints(profile) || !Finite(start) || !Finite(end)) return "a profile point or marker is not a number";
+  if (!FinitePoints(profile) || !Finite(start) || !Finite(end)) return "a profile point or marker is not a number or lies outside the area";
   if (!Forward(profile)) return "the profile does not run forward along z";
   if (profile.front() != start) return "the start marker is not the profile's first point";
   if (profile.back() != end) return "the end marker is not the profile's last point";
@@ -80,11 +87,11 @@ std::string LevelSegmentData::Validate() const {
     if (zone.path.size() < 2 || !FinitePoints(zone.path)) return "a skip zone has no usable path";
   }
   for (const CoinRow& row : coins) {
-    if (!FinitePoints(row.points)) return "a coin position is not a number";
+    if (!FinitePoints(row.points)) return "a coin position is not a number or lies outside the area";
   }
-  if (!FinitePoints(diamonds)) return "a diamond position is not a number";
+  if (!FinitePoints(diamonds)) return "a diamond position is not a number or lies outside the area";
   for (const Canister& canister : fuel) {
-    if (!Finite(canister.position) || !std::isfinite(canister.amount)) return "a fuel canister is not a number";
+    if (!Finite(canister.position)) return "a fuel canister is not a number or lies outside the area";
   }
   return {};
 }
@@ -99,21 +106,30 @@ void from_json(const engine::Json& json, LevelSegmentData& data) {
   data.endTrigger = ReadBox(json.at("endTrigger"));
   data.bridges.clear();
   for (const engine::Json& b : json.value("bridges", engine::Json::array())) {
-    data.bridges.push_back({b.at("from").get<float>(), b.at("to").get<float>(), Points(b.at("deck"))});
+    data.bridges.push_back({NarrowToFloat(b.at("from").get<double>()), NarrowToFloat(b.at("to").get<double>()),
+                            Points(b.at("deck"))});
   }
+  RangeCheck check(fmt::format("Level segment '{}'", data.name));
   data.coins.clear();
   for (const engine::Json& row : json.value("coins", engine::Json::array())) {
-    data.coins.push_back({row.value("amount", 1), Points(row.at("points"))});
+    const std::string what = fmt::format("coins[{}].amount", data.coins.size());
+    const int amount = check.Checked(what, row.value("amount", 1.0), kCurrencyAwardRange, 1);
+    data.coins.push_back({amount, Points(row.at("points"))});
   }
   data.diamonds = Points(json.value("diamonds", engine::Json::array()));
   data.fuel.clear();
   for (const engine::Json& f : json.value("fuel", engine::Json::array())) {
-    data.fuel.push_back({Point(f.at("position")), f.value("amount", 50.f)});
+    const LevelSegmentData::Canister defaults;
+    const std::string what = fmt::format("fuel[{}].amount", data.fuel.size());
+    const double given = f.value("amount", static_cast<double>(defaults.amount));
+    const float amount = check.Checked(what, given, LevelSegmentData::kFuelAmountRange, defaults.amount);
+    data.fuel.push_back({Point(f.at("position")), amount});
   }
   data.skipZones.clear();
   for (const engine::Json& z : json.value("skipZones", engine::Json::array())) {
     data.skipZones.push_back({ReadBox(z.at("trigger")), Points(z.at("path"))});
   }
+  check.Report("the defaults stand in for those");
 }
 
 }  // namespace crag

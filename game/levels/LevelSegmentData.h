@@ -20,6 +20,7 @@
 #include "engine/io/Json.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "framework/utility/RangeCheck.h"
 
 namespace crag {
 
@@ -48,6 +49,13 @@ struct LevelSegmentData {
     std::vector<engine::Vector2> path;
   };
 
+  // Where a segment's points may lie, in metres of its own space, and the fuel a canister may carry (coins carry
+  // at most kCurrencyAwardRange). A point outside the area refuses the segment; an amount outside its range takes
+  // its default (one warning line).
+  static constexpr ValueRange kTrackRange{-1e5, 1e5};  // z
+  static constexpr ValueRange kHeightRange{-1e4, 1e4};  // y
+  static constexpr ValueRange kFuelAmountRange{0.0, 1e5};
+
   std::string name;
   std::string stage;
   std::string kind;
@@ -62,7 +70,7 @@ struct LevelSegmentData {
   std::vector<SkipZone> skipZones;
 
   // Empty when the segment can be built; else the first reason it cannot (a profile that does not run forward,
-  // markers off the profile, non-finite numbers, a bridge outside the profile).
+  // markers off the profile, non-finite numbers or points outside the area, a bridge outside the profile).
   [[nodiscard]] std::string Validate() const;
   // Height of the surface driven on at z: the bridge deck over a chasm, else the ground profile.
   [[nodiscard]] float SurfaceHeight(float z) const;
@@ -72,7 +80,7 @@ struct LevelSegmentData {
 };
 
 // Missing optional lists read as empty; a missing or mistyped field throws a std::exception (the caller
-// reports it).
+// reports it). Pickup amounts outside their ranges take their defaults, reported on one warning line.
 void from_json(const engine::Json& json, LevelSegmentData& data);
 
 }  // namespace crag

@@ -24,7 +24,8 @@ void AirBonusVO::SetAirTime(std::string text) {
 
 void from_json(const engine::Json& json, AirBonusVO& row) {
   row._bonusName = json.value("BonusName", row._bonusName);
-  row._coin = json.value("Coin", row._coin);
+  // Read wide and held inside the int range; the table's asset refuses what no tier may pay.
+  row._coin = static_cast<int>(std::clamp(json.value("Coin", static_cast<double>(row._coin)), -1e9, 1e9));
   if (auto it = json.find("AirTime"); it != json.end()) {
     // A plain number in the file is the same as its text.
     row.SetAirTime(it->is_string() ? it->get<std::string>() : it->dump());

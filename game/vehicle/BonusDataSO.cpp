@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "framework/resources/CurrencyLimits.h"
+
 namespace crag {
 
 const FlipBonusVO* BonusDataSO::FlipRow(const std::vector<FlipBonusVO>& table, int k) {
@@ -17,6 +21,17 @@ void from_json(const engine::Json& json, BonusDataSO& asset) {
   if (auto it = json.find("frontFlipData"); it != json.end()) it->get_to(asset.frontFlipData);
   if (auto it = json.find("backFlipData"); it != json.end()) it->get_to(asset.backFlipData);
   if (auto it = json.find("airTimeData"); it != json.end()) it->get_to(asset.airTimeData);
+  // Tier coins are credited to the run's counters: a number beyond what one award may give pays none.
+  RangeCheck check(fmt::format("Configuration asset '{}'", asset.name()));
+  const auto checkCoins = [&check](std::string_view table, auto& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (!check.Accept(fmt::format("{}[{}].Coin", table, i), rows[i].Coin(), kCurrencyAwardRange)) rows[i]._coin = 0;
+    }
+  };
+  checkCoins("frontFlipData", asset.frontFlipData);
+  checkCoins("backFlipData", asset.backFlipData);
+  checkCoins("airTimeData", asset.airTimeData);
+  check.Report("those tiers pay no coins");
 }
 
 }  // namespace crag

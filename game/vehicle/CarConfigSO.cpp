@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/log/Log.h"
 #include "framework/resources/NorvaneResourceManager.h"
 #include "framework/saveload/SaveLoadController.h"
@@ -106,15 +108,23 @@ void CarConfigSO::BuildStatsFromUpgrades(std::span<const UpgradeResourceVO> upgr
 void from_json(const engine::Json& json, CarConfigSO& config) {
   config.pageID = json.value("pageID", config.pageID);
   config.sheetID = json.value("sheetID", config.sheetID);
-  config.carIndex = json.value("carIndex", config.carIndex);
+  RangeCheck check(fmt::format("Configuration asset '{}'", config.name()));
+  // Any row index is clamped to the rows when used; this only keeps the number an int.
+  config.carIndex = check.Checked("carIndex", json.value("carIndex", static_cast<double>(config.carIndex)),
+                                  {0.0, 1e6}, config.carIndex);
   if (const auto rows = json.find("carStatsVOs"); rows != json.end()) {
-    config.carStatsVOs.clear();
-    for (const engine::Json& row : *rows) {
-      CarStatsVO stats = config.carStatsVOs.empty() ? CarStatsVO() : config.carStatsVOs.front();
-      from_json(row, stats);
-      config.carStatsVOs.push_back(std::move(stats));
+    if (rows->is_array()) {
+      config.carStatsVOs.clear();
+      for (const engine::Json& row : *rows) {
+        CarStatsVO stats = config.carStatsVOs.empty() ? CarStatsVO() : config.carStatsVOs.front();
+        ReadStats(row, stats, check, fmt::format("carStatsVOs[{}]", config.carStatsVOs.size()));
+        config.carStatsVOs.push_back(std::move(stats));
+      }
+    } else {
+      check.Note(fmt::format("carStatsVOs is a {}, not an array of rows", rows->type_name()));
     }
   }
+  check.Report("those are not used (a row keeps the value it starts from)");
 }
 
 }  // namespace crag

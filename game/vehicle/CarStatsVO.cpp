@@ -1,6 +1,11 @@
 #include "game/vehicle/CarStatsVO.h"
 
+#include <optional>
 #include <string>
+
+#include <fmt/format.h>
+
+#include "game/vehicle/CarStatsLimits.h"
 
 namespace crag {
 namespace {
@@ -100,7 +105,11 @@ void CarStatsVO::DescribeOptions(Description& description) const {
   description.AddAction("Reset", &CarStatsVO::Reset, category);
 }
 
-void from_json(const engine::Json& json, CarStatsVO& stats) {
+void ReadStats(const engine::Json& json, CarStatsVO& stats, RangeCheck& check, std::string_view prefix) {
+  if (!json.is_object()) {
+    check.Note(fmt::format("{}is not a JSON object", prefix.empty() ? std::string() : std::string(prefix) + " "));
+    return;
+  }
   for (const CarStatsVO::Field& field : CarStatsVO::Fields()) {
     const auto member = json.find(field.json);
     if (member == json.end()) continue;
@@ -111,14 +120,25 @@ void from_json(const engine::Json& json, CarStatsVO& stats) {
             (stats.*a.set)(JumpCapabilityFromJson(*member));
           } else if constexpr (std::is_same_v<A, Acc<bool>>) {
             (stats.*a.set)(member->template get<bool>());
-          } else if constexpr (std::is_same_v<A, Acc<int>>) {
-            (stats.*a.set)(member->template get<int>());
           } else {
-            (stats.*a.set)(member->template get<float>());
+            // Read wide, so a value beyond the field's type is refused rather than converted.
+            using T = std::decay_t<decltype((stats.*a.get)())>;
+            const std::optional<ValueRange> range = CarStatsLimits::For(field.property);
+            const double value = member->template get<double>();
+            const std::string name = fmt::format("{}{}{}", prefix, prefix.empty() ? "" : ".", field.json);
+            // Every numeric statistic has a limit (a test holds the table to that); this is only the last guard.
+            const ValueRange accepted = range.value_or(ValueRange{-1e9, 1e9});
+            (stats.*a.set)(check.Checked<T>(name, value, accepted, (stats.*a.get)()));
           }
         },
         field.accessor);
   }
+}
+
+void from_json(const engine::Json& json, CarStatsVO& stats) {
+  RangeCheck check("Vehicle statistics");
+  ReadStats(json, stats, check, {});
+  check.Report("those values are left as they were");
 }
 
 void to_json(engine::Json& json, const CarStatsVO& stats) {

@@ -16,6 +16,7 @@
 
 #include "engine/io/Json.h"
 #include "framework/debugpanel/SROptionsBase.h"
+#include "framework/utility/RangeCheck.h"
 #include "game/vehicle/JumpCapability.h"
 
 namespace crag {
@@ -206,8 +207,11 @@ class CarStatsVO : public SROptionsBase {
   float stageFloorMultiplier = 1.f;
 };
 
-// Members missing from the JSON object keep their current values; a member of the wrong kind throws (the asset
-// loader turns that into one error line and the asset's defaults).
+// Members missing from the JSON object keep their current values, and so do numbers outside their accepted
+// range (CarStatsLimits), each noted in `check` under `prefix` + "." + its JSON name; a member of the wrong kind
+// throws (the asset loader turns that into one error line and the asset's defaults).
+void ReadStats(const engine::Json& json, CarStatsVO& stats, RangeCheck& check, std::string_view prefix);
+// ReadStats with a check of its own, reported on one warning line.
 void from_json(const engine::Json& json, CarStatsVO& stats);
 void to_json(engine::Json& json, const CarStatsVO& stats);
 

@@ -1,6 +1,7 @@
 #pragma once
 // One row of a flip bonus table: the k-th flip of a jump pays this row.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/io/Json.h"
@@ -20,7 +21,8 @@ class FlipBonusVO {
 
 inline void from_json(const engine::Json& json, FlipBonusVO& row) {
   row._bonusName = json.value("BonusName", row._bonusName);
-  row._coin = json.value("Coin", row._coin);
+  // Read wide and held inside the int range; the table's asset refuses what no tier may pay.
+  row._coin = static_cast<int>(std::clamp(json.value("Coin", static_cast<double>(row._coin)), -1e9, 1e9));
   row._flipCount = json.value("FlipCount", row._flipCount);
 }
 

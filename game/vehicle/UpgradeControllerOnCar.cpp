@@ -1,41 +1,73 @@
 #include "game/vehicle/UpgradeControllerOnCar.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "framework/remoteconfig/RemoteConfigController.h"
 #include "game/flow/ThemeController.h"
+#include "game/vehicle/CarStatsLimits.h"
 
 namespace crag {
 
+namespace {
+
+using Record = UpgradeControllerOnCar::RCUpgradeData;
+
+// The ten remote columns in the order they are written into a row; four follow the stage's floor multiplier.
+struct RemoteColumn {
+  std::string_view property;
+  std::vector<float> Record::*values;
+  float (CarStatsVO::*get)() const;
+  void (CarStatsVO::*set)(float);
+  bool scaled;
+};
+
+constexpr std::array<RemoteColumn, 10> kColumns{{
+    {"ClimbingCoefficient", &Record::ClimbingCoefficient, &CarStatsVO::ClimbingCoefficient,
+     &CarStatsVO::SetClimbingCoefficient, true},
+    {"Acceleration", &Record::Acceleration, &CarStatsVO::Acceleration, &CarStatsVO::SetAcceleration, true},
+    {"DriveBalance", &Record::DriveBalance, &CarStatsVO::DriveBalance, &CarStatsVO::SetDriveBalance, false},
+    {"MaxSpeed", &Record::MaxSpeed, &CarStatsVO::MaxSpeed, &CarStatsVO::SetMaxSpeed, false},
+    {"MaxRpm", &Record::MaxRpm, &CarStatsVO::MaxRpm, &CarStatsVO::SetMaxRpm, false},
+    {"MaxVisualRpm", &Record::MaxVisualRpm, &CarStatsVO::MaxVisualRpm, &CarStatsVO::SetMaxVisualRpm, false},
+    {"FuelConsumeIdle", &Record::FuelConsumeIdle, &CarStatsVO::FuelConsumeIdle, &CarStatsVO::SetFuelConsumeIdle,
+     false},
+    {"MovingFuelConsume", &Record::MovingFuelConsume, &CarStatsVO::MovingFuelConsume,
+     &CarStatsVO::SetMovingFuelConsume, false},
+    {"BrakeTorque", &Record::BrakeTorque, &CarStatsVO::BrakeTorque, &CarStatsVO::SetBrakeTorque, true},
+    {"ClimbingSteepness", &Record::ClimbingSteepness, &CarStatsVO::ClimbingSteepness,
+     &CarStatsVO::SetClimbingSteepness, true},
+}};
+
+}  // namespace
+
 std::size_t UpgradeControllerOnCar::RCUpgradeData::RowCount() const {
-  std::size_t rows = ClimbingCoefficient.size();
-  for (const std::vector<float>* column : {&Acceleration, &DriveBalance, &MaxSpeed, &MaxRpm, &MaxVisualRpm,
-                                           &FuelConsumeIdle, &MovingFuelConsume, &BrakeTorque, &ClimbingSteepness}) {
-    rows = std::min(rows, column->size());
-  }
+  std::size_t rows = std::numeric_limits<std::size_t>::max();
+  for (const RemoteColumn& column : kColumns) rows = std::min(rows, (this->*column.values).size());
   return rows;
 }
 
 bool UpgradeControllerOnCar::ApplyRemoteRecord(const RCUpgradeData& record, std::vector<CarStatsVO>& rows,
                                                float floorMultiplier) {
   if (record.RowCount() < rows.size()) return false;
+  RangeCheck check(fmt::format("{} record '{}'", RemoteKey, record.CarId));
   for (std::size_t j = 0; j < rows.size(); ++j) {
     CarStatsVO& row = rows[j];
     const float k = 1.f - (1.f - floorMultiplier) * row.StageFloorMultiplier();
-    row.SetClimbingCoefficient(record.ClimbingCoefficient[j] * k);
-    row.SetAcceleration(record.Acceleration[j] * k);
-    row.SetDriveBalance(record.DriveBalance[j]);
-    row.SetMaxSpeed(record.MaxSpeed[j]);
-    row.SetMaxRpm(record.MaxRpm[j]);
-    row.SetMaxVisualRpm(record.MaxVisualRpm[j]);
-    row.SetFuelConsumeIdle(record.FuelConsumeIdle[j]);
-    row.SetMovingFuelConsume(record.MovingFuelConsume[j]);
-    row.SetBrakeTorque(record.BrakeTorque[j] * k);
-    row.SetClimbingSteepness(record.ClimbingSteepness[j] * k);
+    for (const RemoteColumn& column : kColumns) {
+      const float remote = (record.*column.values)[j];
+      const float value = column.scaled ? remote * k : remote;
+      const ValueRange range = CarStatsLimits::For(column.property).value_or(ValueRange{});
+      const float kept = (row.*column.get)();
+      (row.*column.set)(check.Checked<float>(fmt::format("{}[{}]", column.property, j), value, range, kept));
+    }
   }
+  check.Report("those rows keep their authored values");
   return true;
 }
 
@@ -79,16 +111,14 @@ void UpgradeControllerOnCar::Awake() {
 
 void from_json(const engine::Json& json, UpgradeControllerOnCar::RCUpgradeData& record) {
   record.CarId = json.value("CarId", record.CarId);
-  record.ClimbingCoefficient = json.value("ClimbingCoefficient", record.ClimbingCoefficient);
-  record.Acceleration = json.value("Acceleration", record.Acceleration);
-  record.DriveBalance = json.value("DriveBalance", record.DriveBalance);
-  record.MaxSpeed = json.value("MaxSpeed", record.MaxSpeed);
-  record.MaxRpm = json.value("MaxRpm", record.MaxRpm);
-  record.MaxVisualRpm = json.value("MaxVisualRpm", record.MaxVisualRpm);
-  record.FuelConsumeIdle = json.value("FuelConsumeIdle", record.FuelConsumeIdle);
-  record.MovingFuelConsume = json.value("MovingFuelConsume", record.MovingFuelConsume);
-  record.BrakeTorque = json.value("BrakeTorque", record.BrakeTorque);
-  record.ClimbingSteepness = json.value("ClimbingSteepness", record.ClimbingSteepness);
+  for (const RemoteColumn& column : kColumns) {
+    const auto member = json.find(column.property);
+    if (member == json.end()) continue;
+    // Read wide: a number beyond float becomes infinite here and is refused when the record is applied.
+    std::vector<float>& values = record.*column.values;
+    values.clear();
+    for (const double value : member->get<std::vector<double>>()) values.push_back(NarrowToFloat(value));
+  }
 }
 
 }  // namespace crag

@@ -6,7 +6,8 @@
 // remote ones each time, so repeated wakes do not compound.
 //
 // Beyond the plain design: a remote record whose arrays are shorter than the rows is skipped with one warning
-// (rather than read out of range), and the upgrade names get the vehicle's id in front before their keys are
+// (rather than read out of range), a value outside its statistic's accepted range (CarStatsLimits, checked
+// after the scaling) leaves that row's authored value in place (one warning line per record), and the upgrade names get the vehicle's id in front before their keys are
 // read, exactly as the garage names them, so the level read here and the level the garage buys are one key.
 
 #include <string>
@@ -43,7 +44,8 @@ class UpgradeControllerOnCar : public engine::Behaviour {
   };
 
   // Writes the record into every row: k = 1 - (1 - m) x s per row, m the stage floor multiplier, s the row's own
-  // stageFloorMultiplier. False (rows untouched) when the record has fewer entries than there are rows.
+  // stageFloorMultiplier. False (rows untouched) when the record has fewer entries than there are rows. A value
+  // outside its statistic's accepted range is not written; all such values go on one warning line.
   static bool ApplyRemoteRecord(const RCUpgradeData& record, std::vector<CarStatsVO>& rows, float floorMultiplier);
   // The garage's naming: "<carID><name>", unless the name already contains the id.
   static void PrefixUpgradeNames(UpgradeResourceData& upgrades);

@@ -74,6 +74,10 @@ TEST(Mathf, ToIntConversionsSaturateInsteadOfOverflowing) {
   EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
   EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
   EXPECT_EQ(Mathf::FloorToInt(2.0f), 2);
+  EXPECT_EQ(Mathf::SaturatingAdd(IntMax, 1), IntMax);
+  EXPECT_EQ(Mathf::SaturatingAdd(2147483000, 2147483647), IntMax);
+  EXPECT_EQ(Mathf::SaturatingAdd(IntMin, -1), IntMin);
+  EXPECT_EQ(Mathf::SaturatingAdd(-5, 3), -2);
 }
 
 TEST(Mathf, InverseLerpIsZeroForAnEmptyRange) {

@@ -21,9 +21,11 @@ class AudioControllerTest : public SoundTest {
     musicMixer = engine::AudioMixer::Load("MusicMixer");
     controller = MakeController();
   }
-  // "A new process": a fresh world on the same data dir, with the scene built again.
+  // "A new process": a fresh world on the same data dir, with the scene built again. Assets belong to the world
+  // that loaded them, so they are made again too.
   void Relaunch() {
     RestartWorld();
+    audioConfig = nullptr;
     BuildScene();
     BuildControllerScene();
   }

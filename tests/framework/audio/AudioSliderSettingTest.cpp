@@ -106,6 +106,7 @@ TEST_F(AudioSliderTest, SliderAtZeroSilencesTheGroupAndSurvivesANewProcess) {
   Relaunch();
   // The controller applies the stored level as it starts, before any slider is shown.
   EXPECT_FLOAT_EQ(MusicMixerLevel(), -80.f);
+  menu = Music("menu", 0.5f);
   controller->PlayMusic(menu, 1.f);
   Frames(2);
   EXPECT_TRUE(menu->isPlaying());

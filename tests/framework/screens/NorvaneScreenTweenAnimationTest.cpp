@@ -199,19 +199,22 @@ TEST_F(NorvaneScreenTweenAnimationTest, AHideDuringASequencedIntroLetsTheNextSho
 }
 
 TEST_F(NorvaneScreenTweenAnimationTest, ScaleStepsStartFromScaleOneAndEndThere) {
-  auto wobble = std::make_unique<TweenScaleInAndVobbleAnim>();
-  wobble->scaleUpTargetScale = 1.2f;
-  wobble->scaleUpDuration = 0.1f;
-  wobble->scaleDownTargetScale = 0.9f;
-  wobble->scaleDownDuration = 0.1f;
-  wobble->scaleToNormalDuration = 0.1f;
-  wobble->scaleUpEase = engine::Ease::OutBack;
-  Ref<TweenAnimationSO> wobbleStep = engine::AssetDatabase::AddConfig("wobble", std::move(wobble));
+  // Each step is made in the world that plays it: assets go with their world.
+  const auto wobbleStep = [] {
+    auto wobble = std::make_unique<TweenScaleInAndVobbleAnim>();
+    wobble->scaleUpTargetScale = 1.2f;
+    wobble->scaleUpDuration = 0.1f;
+    wobble->scaleDownTargetScale = 0.9f;
+    wobble->scaleDownDuration = 0.1f;
+    wobble->scaleToNormalDuration = 0.1f;
+    wobble->scaleUpEase = engine::Ease::OutBack;
+    return Ref<TweenAnimationSO>(engine::AssetDatabase::AddConfig("wobble", std::move(wobble)));
+  };
 
-  for (const Ref<TweenAnimationSO>& step : {Punch(0.3f, 0.3f), wobbleStep}) {
+  for (const bool wobbles : {false, true}) {
     RestartWorld();
     SetUp();
-    animation_->introAnimations = {step};
+    animation_->introAnimations = {wobbles ? wobbleStep() : Punch(0.3f, 0.3f)};
     Activate();
     Panel()->SetLocalScale({0.5f, 0.5f, 0.5f});
     animation_->PlayIntroAnimation();

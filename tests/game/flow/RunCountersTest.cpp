@@ -65,6 +65,12 @@ TEST_F(RunCountersTest, ALaterBonusControllerRemovesItselfAndTheFirstStaysTheOne
   EXPECT_EQ(bonus->Coin(), 0);
 }
 
+TEST_F(RunCountersTest, ARunsCoinCounterHoldsAtItsLimitInsteadOfWrapping) {
+  bonus->IncrementCoin(2147483647);
+  bonus->IncrementCoin(2147483647);
+  EXPECT_EQ(bonus->Coin(), 2147483647);
+}
+
 TEST_F(RunCountersTest, AMissedCanisterIsKeptOnceAtItsFirstPositionAndDroppedWhenCollected) {
   engine::GameObject* a = Canister(100.f);
   engine::GameObject* b = Canister(283.4f);

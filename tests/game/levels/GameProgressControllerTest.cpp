@@ -13,14 +13,18 @@ namespace {
 // With the audio controller in the scene, so the achievement sound can be heard.
 class GameProgressControllerTest : public testing::AudioControllerTest {
  protected:
-  void SetUp() override {
+  // The asset belongs to the world that is current, as a loaded one would.
+  static ProgressSO* MakeAsset() {
     auto asset = std::make_unique<ProgressSO>();
     for (const char* name : {"RunsFinished", "StagesOpened", "RunsFinished"}) {
       ProgressVO entry;
       entry.progressName = name;
       asset->progressData.push_back(entry);
     }
-    config = engine::AssetDatabase::AddConfig("test_progress", std::move(asset));
+    return engine::AssetDatabase::AddConfig("test_progress", std::move(asset));
+  }
+  void SetUp() override {
+    config = MakeAsset();
     SaveLoadController::SetInt("PROGRESSStagesOpened", 3);
     engine::GameObject* go = world().CreateGameObject("Progress");
     go->SetActive(false);
@@ -69,7 +73,7 @@ TEST_F(GameProgressControllerTest, ANewSessionReadsTheStoredCounters) {
   GameProgressController::Instance()->UpdateProgress("RunsFinished", 4);
   Relaunch();
   engine::GameObject* go = world().CreateGameObject("Progress");
-  go->AddComponent<GameProgressController>()->progressConfig = config;
+  go->AddComponent<GameProgressController>()->progressConfig = MakeAsset();
   EXPECT_EQ(GameProgressController::Instance()->GetProgress("RunsFinished"), 4);
 }
 

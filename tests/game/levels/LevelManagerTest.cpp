@@ -175,5 +175,26 @@ TEST_F(LevelManagerTest, EndingARunClearsEverySegment) {
   EXPECT_EQ(levels->GetCurrentLevel(), nullptr);
 }
 
+// A remote floor multiplier the vehicle cannot drive with leaves the stage the multiplier of its asset.
+TEST_F(LevelManagerTest, FloorMultipliersOutsideTheirRangeKeepTheAssetValues) {
+  struct Case {
+    const char* multipliers;
+    float expected;
+  };
+  const std::vector<Case> cases = {
+      {R"(["-1"])", 0.7f}, {R"(["0"])", 0.7f}, {R"(["1e9"])", 0.7f}, {R"(["0.05"])", 0.7f}, {R"(["1.2"])", 1.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.multipliers);
+    RestartWorld();
+    log().Clear();
+    SetSequence("[[0]]", "[0]", c.multipliers);
+    MakeScene({MakeList("Default", 1, 0.7f)});
+    EXPECT_FLOAT_EQ(levels->_levelLists[0]->floorMultiplier, c.expected);
+    EXPECT_FLOAT_EQ(themes->SelectedStageFloorMultiplier(), c.expected);
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), c.expected == 0.7f ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace crag

@@ -1,5 +1,8 @@
 #include "game/levels/StageBonusSO.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/asset/AssetDatabase.h"
@@ -66,6 +69,23 @@ TEST_F(StageBonusSOTest, EveryShippedStageHasCheckpointsFurtherOutEachTime) {
     }
   }
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+// A checkpoint that would pay more than one award may give pays nothing, so the run's coin counter cannot
+// overflow; a text that is no number is left to the meter, as before.
+TEST_F(StageBonusSOTest, CheckpointCoinsBeyondOneAwardPayNothingWithOneWarning) {
+  StageBonusSO table;
+  table.SetName("stage_bonus_test");
+  from_json(engine::Json::parse(R"({"sheetData": [
+      {"level": "1", "distance": "100", "coinAmount": "25"},
+      {"level": "2", "distance": "200", "coinAmount": "2147483647"},
+      {"level": "3", "distance": "300", "coinAmount": -40},
+      {"level": "4", "distance": "400", "coinAmount": "1e12"},
+      {"level": "5", "distance": "500", "coinAmount": "many"}]})"),
+            table);
+  const std::vector<std::string> expected = {"25", "0", "0", "0", "many"};
+  for (int i = 0; i < table.BonusCount(); ++i) EXPECT_EQ(table.GetBonus(i)->CoinAmount(), expected[static_cast<std::size_t>(i)]) << i;
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning), 1);
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/asset/AssetDatabase.h"
 #include "engine/io/Json.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "game/vehicle/CarConfigSO.h"
+#include "game/vehicle/CarStatsLimits.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag {
@@ -161,6 +164,86 @@ TEST_F(CarConfigSOTest, LaterRowsInTheFileStartFromRowZero) {
   EXPECT_EQ(config.carStatsVOs[2].MaxSpeed(), 90.f);
   EXPECT_EQ(config.carStatsVOs[2].Mass(), 950.f);
   EXPECT_EQ(config.carStatsVOs[0].Acceleration(), 3000.f) << "row 0 starts from the record's defaults";
+}
+
+// A number the vehicle cannot drive with is not taken from the file: row 0 keeps the record's default, a later
+// row the value of row 0, and the asset gives one warning line for all of them.
+TEST_F(CarConfigSOTest, StatisticsOutsideTheirRangesKeepTheValueTheRowStartsFrom) {
+  struct Case {
+    const char* member;
+    const char* value;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"mass", "0", true},
+      {"mass", "1e38", true},
+      {"mass", "-50", true},
+      {"gravity", "-1e30", true},
+      {"gravity", "15", true},
+      {"acceleration", "-3000", true},
+      {"acceleration", "1e12", true},
+      {"maxSpeed", "0", true},
+      {"maxSpeed", "1e39", true},
+      {"driveBalance", "1.5", true},
+      {"allSuspensionForceZDivision", "0", true},
+      {"numberOfGroundedWheels", "1e20", true},
+      {"stageFloorMultiplier", "-2", true},
+      {"mass", "1", false},
+      {"gravity", "-981", false},
+  };
+  const engine::Json defaults(CarStatsVO{});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.member) + " " + c.value);
+    log().Clear();
+    CarConfigSO config;
+    config.SetName("car_test");
+    from_json(engine::Json::parse(fmt::format(R"({{"carStatsVOs": [{{"{0}": {1}}}, {{"{0}": {1}}}]}})", c.member, c.value)),
+              config);
+    ASSERT_EQ(config.carStatsVOs.size(), 2u);
+    const double expected = c.refused ? defaults[c.member].get<double>() : std::stod(c.value);
+    for (const CarStatsVO& row : config.carStatsVOs) {
+      EXPECT_DOUBLE_EQ(engine::Json(row)[c.member].get<double>(), expected);
+    }
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), c.refused ? 1 : 0);
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning, "carStatsVOs[1]." + std::string(c.member)), c.refused ? 1 : 0);
+  }
+}
+
+TEST_F(CarConfigSOTest, RowsThatAreNotAListOfRecordsGiveTheDefaultRecordAndOneWarning) {
+  struct Case {
+    const char* rows;
+    std::size_t rowCount;
+  };
+  const std::vector<Case> cases = {{"5", 0}, {R"("rows")", 0}, {R"({"mass": 900})", 0}, {"null", 0}, {"[7, true]", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    log().Clear();
+    CarConfigSO config;
+    config.SetName("car_test");
+    from_json(engine::Json::parse(std::string(R"({"pageID": "Jeep", "carStatsVOs": )") + c.rows + "}"), config);
+    EXPECT_EQ(config.carStatsVOs.size(), c.rowCount);
+    config.BuildStatsFromUpgrades({});
+    EXPECT_EQ(engine::Json(*config.data), engine::Json(CarStatsVO()));
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 1);
+  }
+}
+
+// The limits are wide enough for every default and every shipped vehicle.
+TEST_F(CarConfigSOTest, EveryDefaultAndEveryShippedVehicleLiesWithinTheLimits) {
+  const engine::Json defaults(CarStatsVO{});
+  for (const CarStatsVO::Field& field : CarStatsVO::Fields()) {
+    const engine::Json& value = defaults[std::string(field.json)];
+    if (!value.is_number()) continue;
+    const std::optional<ValueRange> range = CarStatsLimits::For(field.property);
+    ASSERT_TRUE(range.has_value()) << field.property << " has no limit";
+    EXPECT_TRUE(range->Contains(value.get<double>())) << field.property;
+  }
+  for (const char* name : {"car_bike", "car_jeep", "car_racer", "car_truck"}) {
+    const CarConfigSO* config = engine::AssetDatabase::LoadConfig<CarConfigSO>(name);
+    EXPECT_GT(config->carStatsVOs.size(), 1u) << name;
+  }
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

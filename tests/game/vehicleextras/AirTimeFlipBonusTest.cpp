@@ -1,4 +1,5 @@
 #include "game/vehicle/AirTimeFlipBonus.h"
+#include "game/vehicle/BonusDataSO.h"
 
 #include <memory>
 #include <vector>
@@ -200,6 +201,28 @@ TEST(AirBonusVOTest, TheSecondsAcceptACommaOrAPointAndRejectWhatIsNoNumber) {
   bad.SetAirTime("soon");
   EXPECT_FALSE(bad.airTime < 1e30f);  // out of reach, never a tier of 0 s
   EXPECT_TRUE(capture.Contains("can never be reached"));
+}
+
+// A tier that would pay more than one award may give pays nothing, so the run's coin counter cannot overflow.
+TEST(BonusDataSOTest, TierCoinsBeyondOneAwardPayNothingWithOneWarning) {
+  struct Case {
+    const char* coin;
+    int paid;
+  };
+  for (const Case c : {Case{"2147483647", 0}, Case{"-100", 0}, Case{"1e20", 0}, Case{"1000", 1000}}) {
+    SCOPED_TRACE(c.coin);
+    engine::LogCapture capture;
+    BonusDataSO table;
+    table.SetName("bonus_test");
+    const std::string row = std::string(R"({"BonusName": "Flip", "Coin": )") + c.coin + "}";
+    from_json(engine::Json::parse(R"({"frontFlipData": [)" + row + R"(], "backFlipData": [)" + row +
+                                  R"(], "airTimeData": [{"BonusName": "Air", "AirTime": "1", "Coin": )" + c.coin + "}]}"),
+              table);
+    EXPECT_EQ(table.frontFlipData.front().Coin(), c.paid);
+    EXPECT_EQ(table.backFlipData.front().Coin(), c.paid);
+    EXPECT_EQ(table.airTimeData.front().Coin(), c.paid);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), c.paid == 0 ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "content/levels/LevelSegmentBuilder.h"
@@ -87,7 +88,7 @@ TEST_F(LevelTemplatesTest, EachSegmentFileBuildsTheTemplateItDescribes) {
       EXPECT_EQ(follower->spline->spline.PointCount(), static_cast<int>(data->skipZones.front().path.size()));
     }
   }
-  EXPECT_EQ(files, 25) << "six segments for each of the four stages and the tutorial";
+  EXPECT_EQ(files, 41) << "six segments and four of the hard tier for each of the four stages, and the tutorial";
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 
@@ -97,8 +98,25 @@ TEST_F(LevelTemplatesTest, ABrokenSegmentFileGivesAFlatStandInWithOneErrorLine) 
     const char* text;
     const char* reason;
   };
+  // A ground of more steps than one collision mesh may have triangles for.
+  std::string longProfile = "[[0, 0]";
+  const std::size_t points = kMaxCollisionTriangles / 2 + 2;
+  for (std::size_t i = 1; i < points; ++i) longProfile += fmt::format(", [{}, 0]", i * 0.1);
+  longProfile += "]";
+  const std::string tooLarge = fmt::format(R"({{"name": "x", "start": [0, 0], "end": [{}, 0], "profile": {},
+      "endTrigger": {{"center": [9, 6], "size": [1, 1, 1]}}}})", (points - 1) * 0.1, longProfile);
   const std::vector<Case> cases = {
       {"not json", "{ nope", "could not be read"},
+      {"a point a million metres up", R"({"name": "x", "start": [0, 0], "end": [20, 0],
+          "profile": [[0, 0], [10, 1e6], [20, 0]], "endTrigger": {"center": [9, 6], "size": [1, 1, 1]}})",
+       "outside the area"},
+      {"a point beyond float", R"({"name": "x", "start": [0, 0], "end": [20, 0],
+          "profile": [[0, 0], [10, -1e39], [20, 0]], "endTrigger": {"center": [9, 6], "size": [1, 1, 1]}})",
+       "outside the area"},
+      {"a coin far out of the track", R"({"name": "x", "start": [0, 0], "end": [20, 0], "profile": [[0, 0], [20, 0]],
+          "coins": [{"points": [[5, 2e5]]}], "endTrigger": {"center": [9, 6], "size": [1, 1, 1]}})",
+       "outside the area"},
+      {"a ground too large for one collision mesh", tooLarge.c_str(), "collision mesh"},
       {"missing profile", R"({"name": "x", "start": [0, 0], "end": [10, 0], "endTrigger": {"center": [9, 6], "size": [1, 1, 1]}})",
        "malformed"},
       {"backwards profile", R"({"name": "x", "start": [0, 0], "end": [10, 0], "profile": [[0, 0], [10, 0], [5, 1]],
@@ -122,6 +140,39 @@ TEST_F(LevelTemplatesTest, ABrokenSegmentFileGivesAFlatStandInWithOneErrorLine) 
   ASSERT_NE(level, nullptr);
   EXPECT_GT(level->GetEndPosition()->localPosition().z, 0.f);
   EXPECT_EQ(All<EndGameTrigger>(*root).size(), 1u);
+}
+
+// Amounts a pickup cannot carry take their defaults: the segment is still used, with one warning line.
+TEST_F(LevelTemplatesTest, PickupAmountsOutsideTheirRangesTakeTheirDefaults) {
+  struct Case {
+    const char* coin;
+    const char* fuel;
+    int coinAmount;
+    float fuelAmount;
+    int warnings;
+  };
+  const std::vector<Case> cases = {
+      {"2147483647", "1000", 1, 1000.f, 1},
+      {"-3", "1000", 1, 1000.f, 1},
+      {"100001", "-5", 1, 50.f, 1},
+      {"2", "1e39", 2, 50.f, 1},
+      {"2", "1000", 2, 1000.f, 0},
+  };
+  const std::filesystem::path file = dataDir() / "Amounts_0_Segment.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.coin) + " coins, " + c.fuel + " fuel");
+    log().Clear();
+    std::ofstream(file) << fmt::format(R"({{"name": "Amounts_0_Segment", "start": [0, 0], "end": [20, 0],
+        "profile": [[0, 0], [20, 0]], "endTrigger": {{"center": [19, 6], "size": [1, 1, 1]}},
+        "coins": [{{"amount": {}, "points": [[5, 1], [6, 1]]}}], "fuel": [{{"position": [10, 1], "amount": {}}}]}})",
+                                       c.coin, c.fuel);
+    const std::optional<LevelSegmentData> data = ReadLevelSegment(file);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->coins.front().amount, c.coinAmount);
+    EXPECT_EQ(data->fuel.front().amount, c.fuelAmount);
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), c.warnings);
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+  }
 }
 
 }  // namespace
