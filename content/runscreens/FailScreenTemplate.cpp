@@ -38,10 +38,10 @@ engine::Text* StatCell(engine::Transform* parent, const char* name, const char* 
 void BuildFailScreen(engine::GameObject& root) {
   engine::Transform* panel = runkit::PopScreen(root, RunScreens::Fail, failOrder, true);
   auto* fail = root.AddComponent<FailScreenController>();
-  engine::Image* card = runkit::RunPanel("Card", panel, {640.f, 440.f}, {0.f, -16.f});
+  engine::Image* card = runkit::RunPanel("Card", panel, {640.f, 424.f}, {0.f, -54.f});  // under the distance ruler
   engine::Transform* c = card->transform();
 
-  fail->failCauseText = Label("FailCause", c, "Out of Fuel", 40, {0.f, 182.f}, {600.f, 56.f}, true);
+  fail->failCauseText = Label("FailCause", c, "Out of Fuel", 40, {0.f, 172.f}, {600.f, 56.f}, true);
   Label("DistanceCaption", c, "DISTANCE", 16, {-150.f, 138.f}, {260.f, 24.f});
   fail->distanceText = Label("Distance", c, "0m", 44, {-150.f, 104.f}, {260.f, 52.f}, true);
   Label("BestCaption", c, "BEST", 16, {150.f, 138.f}, {260.f, 24.f});
