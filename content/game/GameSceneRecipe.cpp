@@ -8,6 +8,7 @@
 #include "content/game/PlaceholderScreens.h"
 #include "content/hud/RunHudRecipe.h"
 #include "content/levels/LevelTemplates.h"
+#include "content/runscreens/RunScreenTemplates.h"
 #include "content/levels/TrackRecipe.h"
 #include "content/parallax/ParallaxBackdrops.h"
 #include "content/vehicles/VehicleTemplates.h"
@@ -155,6 +156,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   devtools::BuildSpeedTestPanel();  // hidden; the debug panel's "Test" switch shows it
 
   PlaceholderScreens::Register();
+  RunScreens::Register();
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);
   screensObject->AddComponent<ScreenManager>()->_screenConfig =
@@ -165,8 +167,8 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   flowObject->SetActive(false);
   auto* flow = flowObject->AddComponent<CragScreenController>();
   flow->garageScreen = PlaceholderScreens::Garage();
-  flow->inGameScreen = PlaceholderScreens::InGame();
-  flow->failScreen = PlaceholderScreens::Fail();
+  flow->inGameScreen = RunScreens::Template(RunScreens::InGame);
+  flow->failScreen = RunScreens::Template(RunScreens::Fail);
   flowObject->SetActive(true);
 
   GameObject::Create("NamedClickRouter")->AddComponent<NamedClickRouter>();

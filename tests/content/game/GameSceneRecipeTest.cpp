@@ -59,7 +59,11 @@ class GameSceneRecipeTest : public testing::EngineTest {
   [[nodiscard]] static int Stored(std::string_view key) { return SaveLoadController::GetInt(key, 0); }
 };
 
+// Runs played before: the fail screen's restart button shows from the third on.
+constexpr int earlierRuns = 3;
+
 TEST_F(GameSceneRecipeTest, ARunStartsFromTheGarageAndEndsFromTheFailScreen) {
+  SaveLoadController::SetInt(CustomSaveParameters::PlayCount, earlierRuns);
   CragController* hub = CragController::Instance();
   EXPECT_TRUE(OnScreen("PlayButton"));
   EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Start));
@@ -71,21 +75,23 @@ TEST_F(GameSceneRecipeTest, ARunStartsFromTheGarageAndEndsFromTheFailScreen) {
 
   hub->FailGame(FailCause::OutOfFuel);
   Frames(2);
-  EXPECT_TRUE(OnScreen("RetryButton"));  // at once for an empty tank
-  ASSERT_TRUE(Tap("RetryButton"));
-  EXPECT_FALSE(OnScreen("RetryButton"));
-  EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 1);
+  EXPECT_TRUE(OnScreen("RestartButton"));  // at once for an empty tank
+  ASSERT_TRUE(Tap("RestartButton"));
+  Seconds(0.5);  // the run restarts under the loading curtain
+  EXPECT_FALSE(OnScreen("RestartButton"));
+  EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), earlierRuns + 1);
 
   hub->FailGame(FailCause::DriverDown);
   hub->FailGame(FailCause::OutOfFuel);  // the run has failed already: ignored
   Frames(2);
-  EXPECT_FALSE(OnScreen("GarageButton"));  // the crash is seen first
+  EXPECT_FALSE(OnScreen("ContinueButton"));  // the crash is seen first
   Seconds(2.6);
-  ASSERT_TRUE(Tap("GarageButton"));
+  ASSERT_TRUE(Tap("ContinueButton"));
+  Seconds(0.5);
   EXPECT_TRUE(OnScreen("PlayButton"));
   EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Start));
 
-  EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 2);
+  EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), earlierRuns + 2);
   EXPECT_EQ(Stored(CragController::SessionPlayCountKey), 2);
   EXPECT_EQ(Stored(CustomSaveParameters::FailCount), 2);
   EXPECT_FALSE(hub->IsRunActive());
@@ -96,6 +102,7 @@ TEST_F(GameSceneRecipeTest, ARunStartsFromTheGarageAndEndsFromTheFailScreen) {
 // the first ending on an empty tank, the second failed twice over (driver down, then an empty tank), counted once
 // each.
 TEST_F(GameSceneRecipeTest, AScriptedRunPressesTheButtonsByName) {
+  SaveLoadController::SetInt(CustomSaveParameters::PlayCount, earlierRuns);
   std::optional<engine::InputScript> script =
       engine::InputScript::Load(std::string(CRAG_SOURCE_DIR) + "/tests/content/game/run_flow.json");
   ASSERT_TRUE(script.has_value());
@@ -114,7 +121,7 @@ TEST_F(GameSceneRecipeTest, AScriptedRunPressesTheButtonsByName) {
   runUntil(11.0);
   input.RemoveSource(&*script);
   EXPECT_TRUE(OnScreen("PlayButton"));
-  EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), 2);
+  EXPECT_EQ(Stored(CustomSaveParameters::PlayCount), earlierRuns + 2);
   EXPECT_EQ(Stored(CustomSaveParameters::FailCount), 2);
   EXPECT_EQ(hub->GetFailCause(), FailCause::DriverDown);
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);

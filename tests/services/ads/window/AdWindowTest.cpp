@@ -166,7 +166,7 @@ TEST_F(AdWindowTest, BothAdsShowInTheGarageAndOverARunsEndAndTheRewardIsGrantedO
   CragController* hub = CragController::Instance();
   hub->FailGame(FailCause::DriverDown);
   Seconds(2.6);
-  ASSERT_NE(world().Find("GarageButton"), nullptr) << "the fail screen is up";
+  ASSERT_NE(world().Find("ContinueButton"), nullptr) << "the fail screen is up";
   EXPECT_EQ(WatchRewarded("run-end", /*pauseAfterAd=*/true), 1);
   EXPECT_FLOAT_EQ(GameTime::TimeScale(), 0.f) << "the run's end stays paused after the ad";
   GameTime::SetTimeScale(1.f);
@@ -174,7 +174,7 @@ TEST_F(AdWindowTest, BothAdsShowInTheGarageAndOverARunsEndAndTheRewardIsGrantedO
   WatchInterstitial("run-end", /*pauseAfterAd=*/true);
   EXPECT_FLOAT_EQ(GameTime::TimeScale(), 0.f);
 
-  ASSERT_TRUE(Tap("GarageButton"));
+  ASSERT_TRUE(Tap("ContinueButton"));
   hub->ResumeGame();
   Seconds(1.0);
   EXPECT_FALSE(hub->IsRunActive());
