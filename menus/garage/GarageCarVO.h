@@ -2,8 +2,6 @@
 // One vehicle model as the showroom knows it. Made once by its model and kept by it, so a model that is switched
 // off and on again registers the same record.
 
-#include <memory>
-
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -20,7 +18,7 @@ struct GarageCarVO {
   engine::Ref<engine::Animator> animator;
   engine::Vector3 position;                    // the model's place in the row
   int index = 0;                               // its vehicle index (its card's place in the carousel)
-  std::shared_ptr<engine::Material> material;  // the model's own copy of its garage material
+  engine::Ref<engine::Material> material;      // the model's own copy of its garage material
 };
 
 }  // namespace crag

@@ -20,7 +20,7 @@ namespace crag {
 namespace {
 
 void SetMaterialValue(const GarageCarVO* car, std::string_view name, float value) {
-  if (car && car->material) car->material->SetFloat(name, value);
+  if (engine::Material* material = car ? car->material.get() : nullptr) material->SetFloat(name, value);
 }
 
 }  // namespace

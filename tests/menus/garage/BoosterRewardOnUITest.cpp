@@ -49,7 +49,7 @@ TEST_F(BoosterRewardOnUITest, TheGiftGoesToItsBoosterAndAnIndexOutsideTheListGiv
       {2, 3, initial, {0, 0, 3}, 1}, {5, 3, initial, {0, 0, 0}, 1}, {-1, 3, initial, {0, 0, 0}, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "index " << c.index << ", amount " << c.amount);
+    SCOPED_TRACE(::testing::Message() << "index " << c.index << ", amount " << c.amount);
     engine::GameObject* root = world().CreateGameObject("Gift");
     root->SetActive(false);
     auto* gift = root->AddComponent<BoosterRewardOnUI>();

@@ -36,7 +36,8 @@ class GarageObjectHelperTest : public testing::ScreenFlowFixture {
     auto car = std::make_shared<GarageCarVO>();
     car->index = index;
     car->spotObject = world().CreateGameObject("Spot" + std::to_string(index));
-    car->material = std::make_shared<engine::Material>();
+    materials.push_back(std::make_shared<engine::Material>());
+    car->material = materials.back().get();
     return car;
   }
   void Register(int count, const std::vector<int>& order) {
@@ -53,6 +54,7 @@ class GarageObjectHelperTest : public testing::ScreenFlowFixture {
 
   GarageObjectHelper* helper = nullptr;
   std::vector<std::shared_ptr<GarageCarVO>> cars;
+  std::vector<std::shared_ptr<engine::Material>> materials;
 };
 
 TEST_F(GarageObjectHelperTest, TheCameraGoalFollowsTheCarouselBetweenNeighbouringModels) {

@@ -27,7 +27,7 @@ TEST(ShowroomSelectionTest, RoundsHalvesToTheEvenNeighbourAndClampsToTheRow) {
       {nan, 4, 0, 0, 0, 0.f},    {inf, 4, 3, 3, 3, 0.f},    {-inf, 4, 0, 0, 0, 0.f},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "p = " << c.position << ", n = " << c.count);
+    SCOPED_TRACE(::testing::Message() << "p = " << c.position << ", n = " << c.count);
     const ShowroomSelection s = ShowroomSelection::At(c.position, c.count);
     EXPECT_EQ(s.lower, c.lower);
     EXPECT_EQ(s.upper, c.upper);
@@ -59,7 +59,7 @@ TEST(VehicleCarouselLayoutTest, SelectionPositionRunsFromTheFirstCardToTheLast) 
       {12.f, 5, viewport, 0.f},  // content no wider than the viewport
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "scroll " << c.scroll << ", points " << c.numPoints);
+    SCOPED_TRACE(::testing::Message() << "scroll " << c.scroll << ", points " << c.numPoints);
     const float p = VehicleCarouselLayout::SelectionPosition(c.scroll, c.content, viewport, c.numPoints);
     EXPECT_FALSE(std::isnan(p));
     EXPECT_NEAR(p, c.position, 1e-4f);
