@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "menus/garage/ButtonActivator.h"
 #include "menus/garage/CarPurchasePopUpScreen.h"
+#include "menus/garage/UpgradePopUpController.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag {
@@ -118,6 +119,46 @@ TEST_F(CarPurchasePopUpTest, OneShowingAnswersOnceHoweverOftenItIsTapped) {
     for (int tap : c.taps) tap == 1 ? popUp->PurchaseButton() : popUp->CloseScreen();
     EXPECT_EQ(calls, c.calls);
     EXPECT_TRUE(popUp->IsAnswered());
+  }
+}
+
+TEST_F(PopUpsTest, TheUpgradePopUpActsOncePerShowingHoweverOftenItWasShown) {
+  struct Case {
+    const char* name;
+    int button;  // 0 watch ad, 1 purchase, 2 close
+    int taps;
+    int watched, bought;
+  };
+  const Case cases[] = {
+      {"watch an ad", 0, 1, 1, 0},
+      {"buy", 1, 1, 0, 1},
+      {"buy, tapped twice during the outro", 1, 2, 0, 1},
+      {"close", 2, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* root = world().CreateGameObject("UpgradePopUp");
+    root->SetActive(false);
+    auto* popUp = root->AddComponent<UpgradePopUpController>();
+    engine::Button* buttons[3];
+    for (auto*& button : buttons) button = world().CreateGameObject("Button")->AddComponent<engine::Button>();
+    popUp->watchAdButton = buttons[0];
+    popUp->purchaseButton = buttons[1];
+    popUp->closeButton = buttons[2];
+    for (int showing = 0; showing < 3; ++showing) {  // shown three times: still one listener per button
+      root->SetActive(true);
+      if (showing < 2) root->SetActive(false);
+    }
+    int watched = 0, bought = 0;
+    popUp->SetUpgradePopUpData(nullptr, "Engine", "1200", [&watched] { ++watched; }, [&bought] { ++bought; });
+    for (int t = 0; t < c.taps; ++t) buttons[c.button]->onClick.Invoke();
+    EXPECT_EQ(watched, c.watched);
+    EXPECT_EQ(bought, c.bought);
+    root->SetActive(false);
+    root->SetActive(true);
+    popUp->SetUpgradePopUpData(nullptr, "Engine", "1200", [&watched] { ++watched; }, [&bought] { ++bought; });
+    buttons[1]->onClick.Invoke();  // the next showing answers again
+    EXPECT_EQ(bought, c.bought + 1);
   }
 }
 
