@@ -1,0 +1,31 @@
+#pragma once
+// Greys a button out or brings it back: caption white or grey, picture opaque or at a quarter alpha (its colour
+// kept), and, for the Interactable pair, the button's own interactable flag. Missing parts are skipped.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace crag {
+
+class ButtonActivator : public engine::Behaviour {
+ public:
+  static constexpr float DisabledImageAlpha = 0.25f;
+  static constexpr float DisabledTextGrey = 0.5f;
+
+  void EnableButtonInteractable();
+  void DisableButtonInteractable();
+  void EnableButtonContents();
+  void DisableButtonContents();
+
+  engine::Ref<engine::Image> _buttonImage;
+  engine::Ref<engine::Text> _buttonText;
+  engine::Ref<engine::Button> _button;
+};
+
+}  // namespace crag
