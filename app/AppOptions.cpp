@@ -11,7 +11,10 @@ const char* AppUsage() {
          "  last frame); without --seconds or --frames the run ends with the picture.\n"
          "  --headless --input without --seconds or --frames ends one frame after the script's last event.\n"
          "  --scene starts in the named scene instead of the loading scene: sample-skills, sample-vehicles,\n"
-         "  sample-pool or sample-rewards (the framework samples), or TimerDemo (the time-manager demo).\n";
+         "  sample-pool or sample-rewards (the framework samples), or TimerDemo (the time-manager demo).\n"
+         "developer tools: [--autoplayer RECORD.json [--autoplayer-fps N] [--autoplayer-video FILE]] [--speed-test]\n"
+         "            [--fps-counter]\n"
+         "  --autoplayer replays a pedal record (made from a video by crag-video2input) from the first game start.\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -58,6 +61,20 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(o.reportPath)) break;
     } else if (arg == "--input") {
       if (!value(o.inputPath)) break;
+    } else if (arg == "--autoplayer") {
+      if (!value(o.autoplayerPath)) break;
+    } else if (arg == "--autoplayer-video") {
+      if (!value(o.autoplayerVideo)) break;
+    } else if (arg == "--autoplayer-fps") {
+      if (!value(text)) break;
+      if (!engine::TryParseDouble(text, o.autoplayerFps) || !(o.autoplayerFps > 0)) {
+        result.error = "--autoplayer-fps needs a positive number, got '" + text + "'";
+        break;
+      }
+    } else if (arg == "--speed-test") {
+      o.speedTest = true;
+    } else if (arg == "--fps-counter") {
+      o.fpsCounter = true;
     } else if (arg == "--scene") {
       if (!value(o.scene)) break;
     } else if (arg == "--screenshot") {

@@ -21,6 +21,12 @@ struct AppOptions {
   bool offline = false;
   std::string scene;                 // start in this scene (by name) instead of the loading scene
   bool showHelp = false;
+  // Developer tools.
+  std::string autoplayerPath;        // replay this pedal record from the first game start on
+  double autoplayerFps = 24.0;       // its entries per second of game time
+  std::string autoplayerVideo;       // the record's source video, shown beside the replay
+  bool speedTest = false;            // show the speed-test overlay
+  bool fpsCounter = false;           // show the frame counter
 };
 
 struct ParseResult {

@@ -13,6 +13,8 @@
 #include "content/ContentRegistry.h"
 #include "content/samples/SampleScenes.h"
 #include "content/scenes/LoadingScene.h"
+#include "devtools/autoplayer/AutoPlayerRecordSO.h"
+#include "devtools/launch/DevToolsStarter.h"
 #include "engine/app/Application.h"
 #include "engine/app/Reachability.h"
 #include "engine/app/RunReport.h"
@@ -92,6 +94,16 @@ int GameApp::Run() {
       engine::Log::Error("No scene named '{}'; the sample scenes are:{}", options_.scene, known);
       return 2;
     }
+    devtools::DevToolsRequest tools;
+    tools.speedTest = options_.speedTest;
+    tools.frameCounter = options_.fpsCounter;
+    tools.playFPS = static_cast<float>(options_.autoplayerFps);
+    tools.video = options_.autoplayerVideo;
+    if (!options_.autoplayerPath.empty()) {
+      tools.record = devtools::AutoPlayerRecordSO::LoadFile(options_.autoplayerPath);
+      if (!tools.record) return 2;
+    }
+    devtools::DevToolsStarter::Start(tools);
     world.Scenes().LoadScene(firstScene);
 
     std::optional<long long> frameLimit;

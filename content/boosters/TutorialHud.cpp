@@ -71,11 +71,11 @@ TutorialController* BuildTutorialHud(engine::Transform* hud, std::vector<engine:
   tutorial->tutorialGasPanel = Card(t, "GasPanel", "GAS drives you forward", kRightPedal, kHintRow, gas);
   tutorial->tutorialGasHoldPanel = Card(t, "GasHoldPanel", "Hold GAS to keep going", kRightPedal, kSecondHintRow, gas);
   tutorial->tutorialGasRotatePanel =
-      Card(t, "GasRotatePanel", "In the air, GAS tips the nose down", kRightPedal, kSecondHintRow, gas);
+      Card(t, "GasRotatePanel", "In the air, GAS lifts the nose", kRightPedal, kSecondHintRow, gas);
   tutorial->tutorialBrakePanel = Card(t, "BrakePanel", "BRAKE slows you and reverses", kLeftPedal, kHintRow, brake);
   tutorial->tutorialBrakeHoldPanel = Card(t, "BrakeHoldPanel", "Hold BRAKE", kLeftPedal, kSecondHintRow, brake);
   tutorial->tutorialBrakeRotatePanel =
-      Card(t, "BrakeRotatePanel", "In the air, BRAKE lifts the nose", kLeftPedal, kSecondHintRow, brake);
+      Card(t, "BrakeRotatePanel", "In the air, BRAKE tips the nose down", kLeftPedal, kSecondHintRow, brake);
   tutorial->tutorialGasRotatePointer = Pointer(t, "GasPointer", kRightPedal, gas);
   tutorial->tutorialBrakeRotatePointer = Pointer(t, "BrakePointer", kLeftPedal, brake);
   tutorial->tutorialGasButton = HoldButton(t, "TutorialGasButton", kRightPedal, gas, tutorial->tutorialGasHoldPanel.get(),

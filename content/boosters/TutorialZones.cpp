@@ -23,13 +23,14 @@ T* Zone(engine::GameObject& level, const char* name, float z, float groundY, flo
 }  // namespace
 
 void AddTutorialZones(engine::GameObject& tutorialLevelRoot) {
-  // The tutorial segment: a flat start, a small hill, a climb to a plateau, a hump at z = 156 that throws the
-  // vehicle into the air, a descent and a long flat to the end at z = 320.
+  // The tutorial segment: a flat start, a small hill, a climb to a plateau, a kicker whose lip at z = 148 throws
+  // the vehicle into the air, a descent and a long flat to the end at z = 320. The lean lesson waits just past
+  // the lip, so it starts while the vehicle flies.
   // The gas lesson covers the spot the run starts on, so it begins with the run.
   auto* gas = Zone<GasTutorialTrigger>(tutorialLevelRoot, "GasLesson", 5.f, 0.f, 6.f);
   gas->gasButtonEnableDelay = 1.f;
 
-  auto* lean = Zone<RotationTutorialTrigger>(tutorialLevelRoot, "LeanLesson", 150.f, 6.2f);
+  auto* lean = Zone<RotationTutorialTrigger>(tutorialLevelRoot, "LeanLesson", 151.f, 6.5f);
   lean->gasDelay = 0.3f;
   lean->gasButtonEnableDelay = 0.6f;
   lean->brakeRotationDelay = 0.6f;

@@ -4,12 +4,15 @@
 #include "content/game/GameAudio.h"
 #include "content/game/GameCameraRig.h"
 #include "content/game/NamedClickRouter.h"
+#include "content/levels/GarageGround.h"
 #include "content/game/PlaceholderScreens.h"
 #include "content/hud/RunHudRecipe.h"
 #include "content/levels/LevelTemplates.h"
 #include "content/levels/TrackRecipe.h"
 #include "content/parallax/ParallaxBackdrops.h"
 #include "content/vehicles/VehicleTemplates.h"
+#include "devtools/diagnostics/FrameCounterRecipe.h"
+#include "devtools/speedtest/SpeedTestPanelRecipe.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
@@ -62,7 +65,9 @@ void BuildSurroundings() {
   auto* light = sun->AddComponent<engine::Light>();
   light->intensity = 0.75f;
   light->color = Color(1.f, 0.97f, 0.9f);
-  GameObject::Create("CustomQualityController")->AddComponent<CustomQualityController>()->directionalLight = sun;
+  auto* quality = GameObject::Create("CustomQualityController")->AddComponent<CustomQualityController>();
+  quality->directionalLight = sun;
+  quality->fpsCounter = devtools::BuildFrameCounter();
 
   engine::TerrainStripDesc ground;
   for (float z = -40.f; z <= 60.f; z += 2.f) ground.profile.push_back({z, 0.f});
@@ -72,6 +77,7 @@ void BuildSurroundings() {
   GameObject* strip = GameObject::Create("Ground");
   strip->AddComponent<engine::MeshFilter>(engine::MeshBuilder::TerrainStrip(ground));
   strip->AddComponent<engine::MeshRenderer>(engine::Material::Lit(Color::white(), "Ground"));
+  strip->AddComponent<GarageGround>();
 }
 
 // What a vehicle needs for a run to end that its template may not carry yet: the special moves and run end on
@@ -146,6 +152,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   targetsObject->SetActive(true);
 
   BuildRun(cameras.mainCamera);
+  devtools::BuildSpeedTestPanel();  // hidden; the debug panel's "Test" switch shows it
 
   PlaceholderScreens::Register();
   GameObject* screensObject = GameObject::Create("ScreenManager");

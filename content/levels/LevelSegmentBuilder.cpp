@@ -108,6 +108,40 @@ void Ground(GameObject& root, const LevelSegmentData& data, const StageLook& loo
   band->AddComponent<engine::MeshRenderer>(material);
 }
 
+// The stage's ground carried on behind the start, level with it, far enough to run off screen; drawn only (the
+// stop wall behind the start holds the vehicle), and hidden until the segment opens a run.
+GameObject* LeadInGround(GameObject& root, const LevelSegmentData& data, const StageLook& look,
+                         const std::shared_ptr<engine::Material>& material) {
+  constexpr float kReach = 80.f;
+  GameObject* leadIn = Child(root, "LeadInGround");
+  const float y = data.start.y;
+  const float bottom = LowestOf(data.profile) - kBodyDepthBelow;
+  const std::vector<Vector2> flat = {{data.start.x - kReach, y}, {data.start.x, y}};
+  engine::TerrainStripDesc strip;
+  strip.profile = flat;
+  strip.frontX = kTrackHalfWidth;
+  strip.depth = 2.f * kTrackHalfWidth;
+  strip.bottomY = bottom;
+  strip.lipColor = look.lip;
+  strip.bodyColor = look.body;
+  GameObject* ground = Child(*leadIn, "Ground");
+  ground->AddComponent<engine::MeshFilter>(engine::MeshBuilder::TerrainStrip(strip));
+  ground->AddComponent<engine::MeshRenderer>(material);
+  engine::TerrainStripDesc back;
+  back.profile = {{flat[0].x, y + kBandLift}, {flat[1].x, y + kBandLift}};
+  back.frontX = -kTrackHalfWidth - 0.5f;
+  back.depth = 10.f;
+  back.lipHeight = 0.6f;
+  back.bottomY = bottom;
+  back.lipColor = look.backLip;
+  back.bodyColor = look.backBody;
+  GameObject* band = Child(*leadIn, "BackBand");
+  band->AddComponent<engine::MeshFilter>(engine::MeshBuilder::TerrainStrip(back));
+  band->AddComponent<engine::MeshRenderer>(material);
+  leadIn->SetActive(false);
+  return leadIn;
+}
+
 void Bridges(GameObject& root, const LevelSegmentData& data, const StageLook& look,
              const std::shared_ptr<engine::Material>& material) {
   int index = 0;
@@ -205,6 +239,7 @@ void BuildLevelSegment(GameObject& root, const LevelSegmentData& data) {
   level->endPosition = Child(root, "EndPosition", At(data.end))->transform();
 
   Ground(root, data, look, material);
+  level->leadInGround = LeadInGround(root, data, look, material);
   Bridges(root, data, look, material);
 
   GameObject* end = Child(root, "EndTrigger");

@@ -83,8 +83,11 @@ void PlaceSphereContact(btManifoldPoint& point, const btCollisionObjectWrapper* 
   point.m_positionWorldOnA = center - n * radius;
   point.m_positionWorldOnB = center - n * height;
   point.m_distance1 = height - radius;
-  point.m_localPointA = sphereWrap->getWorldTransform().invXform(point.m_positionWorldOnA);
-  point.m_localPointB = mesh.invXform(point.m_positionWorldOnB);
+  // Manifold points are kept in the frames of the collision objects, not of the shapes: a sphere that is one
+  // child of a compound body sits away from its object's origin, and a point stored in the child's frame would
+  // be refreshed to the wrong place, its contact dropped and the sphere let through the mesh.
+  point.m_localPointA = sphereWrap->getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnA);
+  point.m_localPointB = triangleWrap->getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnB);
 }
 
 bool ChildPairAllowed(const btCollisionShape* shape0, const btCollisionShape* shape1) {

@@ -129,7 +129,7 @@ void NorvaneCameraController::UpdateLead(engine::FramingTransposer& framing) {
   // Beyond this a frame's move is a teleport (a respawn, a debug hop), not speed.
   constexpr float teleportUnits = 20.f;
   constexpr float velocitySmoothingSeconds = 0.08f;
-  const engine::VirtualCamera* game = _gameVirtualCamera.get();
+  engine::VirtualCamera* game = _gameVirtualCamera.get();
   engine::Transform* target = game ? game->follow.get() : nullptr;
   const float dt = engine::Time::deltaTime();
   if (!target) {
@@ -140,6 +140,8 @@ void NorvaneCameraController::UpdateLead(engine::FramingTransposer& framing) {
   }
   const engine::Vector3 position = target->position();
   if (leadTarget.get() != target || (position - lastTargetPosition).magnitude() > teleportUnits) {
+    // A new vehicle (a retry) or a jump across the world: cut to it rather than sweep over the ground between.
+    game->InvalidatePreviousState();
     leadTarget = target;
     targetVelocity = engine::Vector3::zero();
   } else if (dt > 0.f) {

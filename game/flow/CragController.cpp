@@ -77,22 +77,23 @@ void CragController::SendSessionLaunch() {
 
 void CragController::StartGame() {
   runFailed = false;
+  BeginRunReport();
   OnGameStart.Invoke();  // the quality controller switches the run's light on from here
   isRunActive = true;
-  engine::RunReport::Set("run_active", true);
 }
 
 void CragController::RestartGame() {
   runFailed = false;
   OnGameRestart.Invoke();
   CountPlay();
+  BeginRunReport();
   OnGameStart.Invoke();
 }
 
 void CragController::EndGame() {
   runFailed = false;
   isRunActive = false;
-  engine::RunReport::Set("run_active", false);
+  EndRunReport();
   OnGameEnd.Invoke();
   CountPlay();
 }
@@ -107,8 +108,24 @@ void CragController::FailGame(FailCause cause) {
   Increment(CustomSaveParameters::FailCount);
   lastFailCause = cause;
   engine::RunReport::Set("fail_cause", std::string(FailCauseName(cause)));
+  EndRunReport();
   PublishCounters();
   OnGameFail.Invoke(cause);
+}
+
+// The report's run is over once it fails (the wreck only waits for the fail screen) or is left.
+void CragController::BeginRunReport() {
+  runStartTime = GameTime::Time();
+  runTimed = true;
+  engine::RunReport::Set("run_active", true);
+}
+
+void CragController::EndRunReport() {
+  engine::RunReport::Set("run_active", false);
+  if (!runTimed) return;
+  runTimed = false;
+  const double seconds = static_cast<double>(GameTime::Time() - runStartTime);
+  engine::RunReport::Set("run_seconds", std::round(seconds * 100.0) / 100.0);
 }
 
 void CragController::NextLevel() { OnNextLevel.Invoke(); }

@@ -77,6 +77,8 @@ class CragController : public engine::Behaviour {
   void ReadBoosters();
   void SendSessionLaunch();
   void CountPlay();
+  void BeginRunReport();
+  void EndRunReport();
   // The counters as facts of the run report.
   static void PublishCounters();
 
@@ -88,6 +90,8 @@ class CragController : public engine::Behaviour {
   bool isRunActive = false;
   bool tutorialBool = false;
   bool runFailed = false;
+  float runStartTime = 0.f;  // game time of the run's start, for the report's run length
+  bool runTimed = false;     // started, neither failed nor ended yet
   engine::Subscription tutorialStartListener;
   engine::Subscription tutorialEndListener;
 };

@@ -18,6 +18,9 @@ class Level : public engine::Behaviour {
   int uniqueID = 0;  // the template's position in its level list (set by the list)
   engine::Ref<engine::Transform> startPosition;
   engine::Ref<engine::Transform> endPosition;
+  // Ground drawn behind the start marker, off screen to the left, shown only while this segment opens a run;
+  // anywhere else it would lie over the segment before.
+  engine::Ref<engine::GameObject> leadInGround;
   float cachedLength = -1.f;  // straight distance between the markers; -1 until computed
 
   [[nodiscard]] int UniqueID() const { return uniqueID; }

@@ -169,6 +169,9 @@ void LevelManager::StartStage(int stage) {
   SaveLoadController::SetInt(CustomSaveParameters::ActiveLevel, currentLevelIndex);
   SelectLevelList(stage);
   currentLevel = normal ? SpawnLevel(first) : SpawnTutorialLevel();
+  if (Level* opening = currentLevel.get()) {
+    if (engine::GameObject* leadIn = opening->leadInGround.get()) leadIn->SetActive(true);
+  }
   Level* current = currentLevel.get();
   if (!current) return;
   if (const engine::Transform* start = current->GetStartPosition()) stageStartZ = start->position().z;

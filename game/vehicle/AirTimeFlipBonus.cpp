@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/routine/Waits.h"
 #include "framework/audio/AudioController.h"
@@ -36,6 +38,24 @@ const Character* AirTimeFlipBonus::Driver() {
 
 void AirTimeFlipBonus::OnEnable() { StartRoutine(FindMultiplierAnimatorRoutine()); }
 
+void AirTimeFlipBonus::OnDisable() { groundContacts = 0; }
+
+namespace {
+// Static, solid ground: the terrain and walls, not pickups, sensors or other bodies.
+bool IsGround(const engine::Collision& collision) {
+  const engine::Collider* other = collision.collider();
+  return other && !other->isTrigger() && !other->attachedRigidbody();
+}
+}  // namespace
+
+void AirTimeFlipBonus::OnCollisionEnter(const engine::Collision& collision) {
+  if (IsGround(collision)) ++groundContacts;
+}
+
+void AirTimeFlipBonus::OnCollisionExit(const engine::Collision& collision) {
+  if (IsGround(collision) && groundContacts > 0) --groundContacts;
+}
+
 engine::Routine AirTimeFlipBonus::FindMultiplierAnimatorRoutine() {
   for (int attempt = 0; attempt < FindAnimatorTries; ++attempt) {
     if (MultiplierTextAnimator* found = engine::FindObjectOfType<MultiplierTextAnimator>()) {
@@ -58,7 +78,9 @@ void AirTimeFlipBonus::FixedUpdate() {
   }
   if (vehicle->hasLanded) {
     const Character* head = Driver();
-    TickAirTime(vehicle->grounded, head && head->IsColliding());
+    // On the ground is on the ground: a wheel standing on it (a wheelie, a tail stand) or the body resting on it.
+    const bool touching = vehicle->grounded || vehicle->GroundedWheelCount() > 0 || BodyTouchesGround();
+    TickAirTime(touching, head && head->IsColliding());
     UpdateAirTimeBonus();
   }
   const engine::Rigidbody* body = vehicle->rb.get();

@@ -12,6 +12,8 @@
 // the run counters and the same amount into the coin balance. Beyond the plain design:
 //  - air-time tiers used to be credited to a settings key nobody reads, and the balance was fed a per-frame
 //    difference of tier coins that skipped repeated amounts, so the balance and the run's coin count disagreed;
+//  - a vehicle touching the ground with any wheel or with its body (standing on its tail after a jump, lying on
+//    its roof) is not in the air: only the grounded state (most wheels down) and the driver used to end a jump;
 //  - past the last air-time row the jump earns no more tiers, and flips past a flip table's end pay its last row
 //    (the table used to be read out of range).
 
@@ -62,8 +64,14 @@ class AirTimeFlipBonus : public engine::Behaviour {
   void UpdateAirTimeBonus();
   void DetectFlips(engine::Quaternion rotation, bool grounded);
 
+  // Solid parts of the body (any collider on it but a trigger) touching static ground.
+  [[nodiscard]] bool BodyTouchesGround() const { return groundContacts > 0; }
+
   void OnEnable() override;
+  void OnDisable() override;
   void FixedUpdate() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionExit(const engine::Collision& collision) override;
 
  private:
   engine::Routine FindMultiplierAnimatorRoutine();
@@ -78,6 +86,7 @@ class AirTimeFlipBonus : public engine::Behaviour {
   engine::Ref<carController> car;
   engine::Ref<Character> driver;
   bool warnedEmptyTable = false;
+  int groundContacts = 0;
 };
 
 }  // namespace crag

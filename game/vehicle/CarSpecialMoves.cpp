@@ -14,6 +14,7 @@
 #include "engine/spline/SplineComputer.h"
 #include "engine/spline/SplineFollower.h"
 #include "framework/audio/AudioController.h"
+#include "framework/camera/CameraConfigSO.h"
 #include "framework/camera/NorvaneCameraController.h"
 #include "framework/sound/SoundPlayerSO.h"
 #include "game/collectibles/Interactable.h"
@@ -31,6 +32,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float JumpPitchKick = 0.4f;  // rad/s
+constexpr float JumpSteadySeconds = 4.f;  // the flight and the landing after it
 
 engine::Rigidbody* BodyOf(const carController& car) {
   if (engine::Rigidbody* body = car.rb.get()) return body;
@@ -102,6 +104,7 @@ void CarSpecialMoves::Jump() {
       wheelBody->AddForce({0.f, -up / 10.f, 0.f}, engine::ForceMode::Impulse);
     }
   });
+  vehicle->steadyUntil = GameTime::Time() + JumpSteadySeconds;
 }
 
 void CarSpecialMoves::PlayNitro() {
@@ -242,6 +245,14 @@ void CarSpecialMoves::HandleGameFail(FailCause cause) {
   crashZoomRoutine = StartRoutine(CrashZoomRoutine());
 }
 
+float CarSpecialMoves::CrashZAmountFor(const NorvaneCameraController& camera) {
+  // The horizontal framing is the designer offset times this amount: aim it at the middle of the screen, so the
+  // zoom closes in on the wreck. A fixed amount framed it past the screen's edge with our offset.
+  const CameraConfigSO* asset = camera.config.get();
+  const float offset = asset ? asset->data.OffsetZ() : 0.f;
+  return offset > 0.f ? CrashScreenX / offset : 1.f;
+}
+
 engine::Routine CarSpecialMoves::CrashZoomRoutine() {
   while (true) {
     co_await engine::WaitForEndOfFrame{};
@@ -252,7 +263,7 @@ engine::Routine CarSpecialMoves::CrashZoomRoutine() {
     if (!camera || camera->extraZoom < CrashZoom) co_return;
     const float t = engine::Mathf::Clamp01(GameTime::DeltaTime() * 0.5f);
     camera->extraZoom += t * (CrashZoom - camera->extraZoom);
-    camera->extraZAmount += t * (CrashZAmount - camera->extraZAmount);
+    camera->extraZAmount += t * (CrashZAmountFor(*camera) - camera->extraZAmount);
   }
 }
 

@@ -32,6 +32,7 @@ namespace crag {
 
 class carController;
 class FuelTank;
+class NorvaneCameraController;
 class SoundPlayerSO;
 
 class CarSpecialMoves : public engine::Behaviour {
@@ -40,7 +41,7 @@ class CarSpecialMoves : public engine::Behaviour {
   static constexpr float CrashBrakeTorque = 20.f;
   static constexpr float CrashDrag = 0.3f;
   static constexpr float CrashZoom = 0.7f;
-  static constexpr float CrashZAmount = 5.1f;
+  static constexpr float CrashScreenX = 0.5f;  // where the crash zoom frames the wreck across the screen
   static constexpr float ParkLift = 15.f;            // units the parked vehicle is lifted
   static constexpr float SkipCruiseSpeed = 120.f;
   static constexpr double SkipProjectionEnd = 0.3;  // the entry is projected onto the first 30 % of the path
@@ -92,6 +93,7 @@ class CarSpecialMoves : public engine::Behaviour {
   void StopOutOfFuel();
   engine::Routine OutOfFuelRoutine();
   engine::Routine CrashZoomRoutine();
+  [[nodiscard]] static float CrashZAmountFor(const NorvaneCameraController& camera);
   engine::Routine SkipRoutine();
 
   engine::Ref<carController> car;

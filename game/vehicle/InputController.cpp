@@ -1,5 +1,9 @@
 #include "game/vehicle/InputController.h"
 
+#include "engine/math/Mathf.h"
+#include "game/flow/GameTime.h"
+
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -54,6 +58,12 @@ Vector3 InputController::LeanTorque(Vector3 angularVelocity) const {
   }
   const Vector3 spin = transform()->InverseTransformDirection(angularVelocity);
   const float m = s.MaxAngularVelocity();
+  if (car->nitroActive || GameTime::Time() < car->steadyUntil) {
+    // Boosted: the pedals' lean turns into a damper on the pitch spin, at most the stronger lean's torque.
+    const float share = m > 0.f ? engine::Mathf::Clamp(spin.x / m, -1.f, 1.f) : 0.f;
+    const float strongest = std::max(s.ForwardTorque(), s.ReverseTorque()) * curve.Evaluate(0.f) * air;
+    return Vector3(-share * strongest, 0.f, 0.f);
+  }
   // Without a positive limit there is no room to spin: the curve reads its end.
   const float ratio = m > 0.f ? spin.magnitude() / m : 1.f;
   if (gasLean && spin.x > -m) {

@@ -82,6 +82,9 @@ class carController : public engine::Behaviour {
   bool hasLanded = false;
   bool isBraking = false;
   bool nitroActive = false;
+  // Game time until which a boosted vehicle holds its pitch (the lean damps its spin instead of adding to it):
+  // a boost taken with the gas held must not stand the vehicle up and over.
+  float steadyUntil = 0.f;
   bool isReady = false;
   bool startSoundPlayed = false;
   float landingImpact = 0.f;
@@ -109,6 +112,9 @@ class carController : public engine::Behaviour {
   void FixedUpdate() override;
   void LateUpdate() override;
 
+  // Wheels whose contact reaches the ground this step.
+  [[nodiscard]] int GroundedWheelCount() const;
+
  private:
   void CheckFirstLanding();
   void UpdateDriveState();
@@ -116,7 +122,6 @@ class carController : public engine::Behaviour {
   void TouchDown(const CarStatsVO& stats);
   void SpinShafts(const engine::GameObject* dif, const engine::GameObject* shaft, engine::Transform* spinner,
                   float rpm) const;
-  [[nodiscard]] int GroundedWheelCount() const;
   // The wheel that owns skid mark `index`: wheel i with a skid mark per wheel, else wheel i / 2.
   [[nodiscard]] const WheelController* SkidMarkWheel(std::size_t index) const;
   static void Play(SoundPlayerSO* sound);

@@ -17,6 +17,11 @@ std::vector<OutputFile> GenerateAll() {
       names.push_back(data.name);
       files.push_back({"levels/" + data.name + ".json", SegmentText(data)});
     }
+    for (SegmentKind kind : HardKinds()) {
+      const crag::LevelSegmentData data = MakeHardSegment(style, index++, kind);
+      names.push_back(data.name);
+      files.push_back({"levels/" + data.name + ".json", SegmentText(data)});
+    }
     files.push_back({"config/" + style.configName + ".json",
                      LevelListText(style.name, "levels/" + style.name, style.floorMultiplier, names)});
   }

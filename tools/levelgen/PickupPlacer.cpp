@@ -21,6 +21,7 @@ bool InChasm(const crag::LevelSegmentData& data, float z, float margin) {
 }
 
 void PlaceFuel(crag::LevelSegmentData& data, const StageStyle& style, const PickupPlan& plan) {
+  if (plan.canisterSpacing <= 0.f) return;  // a dry segment
   const float length = data.Length();
   // Never further apart than the spacing: the stretches between canisters are length / count.
   const int count = std::max(1, static_cast<int>(std::ceil(length / plan.canisterSpacing)));

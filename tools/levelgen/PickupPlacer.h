@@ -11,7 +11,7 @@
 namespace levelgen {
 
 struct PickupPlan {
-  float canisterSpacing = 280.f;
+  float canisterSpacing = 280.f;  // 0: no canisters
   bool skipZone = false;
   bool jumpArcs = false;  // coins in the air over each landing
 };

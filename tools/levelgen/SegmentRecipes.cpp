@@ -155,6 +155,12 @@ const std::vector<SegmentKind>& AllKinds() {
   return kinds;
 }
 
+const std::vector<SegmentKind>& HardKinds() {
+  static const std::vector<SegmentKind> kinds = {SegmentKind::RollingHills, SegmentKind::SteepClimbs,
+                                                 SegmentKind::Jumps, SegmentKind::Mixed};
+  return kinds;
+}
+
 std::string KindName(SegmentKind kind) {
   switch (kind) {
     case SegmentKind::RollingHills: return "RollingHills";
@@ -179,6 +185,17 @@ crag::LevelSegmentData MakeSegment(const StageStyle& style, int index, SegmentKi
   return Finish(name, style, KindName(kind), builder, PlanFor(style, kind), rng);
 }
 
+crag::LevelSegmentData MakeHardSegment(const StageStyle& style, int index, SegmentKind kind) {
+  const StageStyle hard = HardStyleOf(style);
+  const std::string name = style.name + "_" + std::to_string(index) + "_Hard" + KindName(kind);
+  Rng rng(Rng::SeedOf(name));
+  ProfileBuilder builder;
+  Shape(builder, hard, kind, rng);
+  PickupPlan plan = PlanFor(hard, kind);
+  plan.canisterSpacing = 0.f;
+  return Finish(name, hard, "Hard" + KindName(kind), builder, plan, rng);
+}
+
 crag::LevelSegmentData MakeTutorialSegment(const StageStyle& style) {
   Rng rng(Rng::SeedOf("Tutorial"));
   ProfileBuilder b;
@@ -187,8 +204,9 @@ crag::LevelSegmentData MakeTutorialSegment(const StageStyle& style) {
   b.Flat(20.f);
   b.Climb(4.f, 14.f, false);
   b.Flat(24.f);
-  b.Bump(36.f, 2.5f);
-  b.Flat(20.f);
+  // A kicker that throws the vehicle into the air: the lean lesson starts just past its lip.
+  b.Kicker(10.f, 2.5f, 30.f, 2.5f);
+  b.Flat(16.f);
   b.Climb(-3.f, 12.f, false);
   b.FlatTo(320.f);
   PickupPlan plan;

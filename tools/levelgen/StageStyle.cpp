@@ -97,4 +97,20 @@ std::vector<StageStyle> StageStyles() {
   return styles;
 }
 
+StageStyle HardStyleOf(const StageStyle& style) {
+  StageStyle hard = style;
+  hard.hillHeightMin *= 1.3f;
+  hard.hillHeightMax *= 1.3f;
+  hard.hillMaxDegrees += 4.f;
+  hard.bumpHeight *= 1.3f;
+  hard.maxClimbDegrees += 3.f;
+  hard.climbRiseMin *= 1.2f;
+  hard.climbRiseMax *= 1.2f;
+  hard.kickerHeight *= 1.2f;
+  hard.landingDrop *= 1.2f;
+  hard.chasmWidthMin *= 1.15f;
+  hard.chasmWidthMax *= 1.15f;
+  return hard;
+}
+
 }  // namespace levelgen

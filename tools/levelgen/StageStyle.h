@@ -44,4 +44,7 @@ struct StageStyle {
 // The four stages in stage order.
 [[nodiscard]] std::vector<StageStyle> StageStyles();
 
+// The stage's hard tier: taller hills and kickers, steeper climbs, wider chasms.
+[[nodiscard]] StageStyle HardStyleOf(const StageStyle& style);
+
 }  // namespace levelgen

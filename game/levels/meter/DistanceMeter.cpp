@@ -82,6 +82,8 @@ void DistanceMeter::OnEnable() {
     return;
   }
   listeners += hub->OnGameRestart.Subscribe([this] { StopMeasuring(); }, Key());
+  // The run's distance is where it failed: a wreck rolling on after the fail does not change the result shown.
+  listeners += hub->OnGameFail.Subscribe([this](FailCause) { isMeasuring = false; }, Key());
   listeners += hub->OnGameEnd.Subscribe([this] { StopMeasuring(); }, Key());
   listeners += levels->levelLoaded.Subscribe([this] { StartMeasuring(); }, Key());
   listeners += levels->OnNextLevelLoaded.Subscribe([this](Level*, Level*) { SaveLevelStartPoint(); }, Key());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/RunReport.h"
 #include "engine/sdk/RemoteConfigService.h"
 #include "framework/saveload/CustomSaveParameters.h"
 #include "game/flow/BonusController.h"
@@ -242,6 +243,43 @@ TEST_F(CragControllerTest, TheTutorialFlagFollowsTheTutorialEvents) {
   EXPECT_TRUE(hub->TutorialBool());
   hub->onTutorialEnd.Invoke();
   EXPECT_FALSE(hub->TutorialBool());
+}
+
+// The report's run: active from its start until it fails or is left, and as long as it lasted in game time.
+TEST_F(CragControllerTest, TheReportSaysARunIsOverAtItsFailAndHowLongItLasted) {
+  struct Case {
+    const char* name;
+    std::vector<Op> ops;  // a second of game time passes after each
+    bool active;
+    double seconds;       // < 0: no run has ended
+  };
+  const std::vector<Case> cases = {
+      {"started", {Op::Start}, true, -1.0},
+      {"failed", {Op::Start, Op::FailFuel}, false, 1.0},
+      {"failed, the wreck waits", {Op::Start, Op::Start, Op::FailDriver, Op::End}, false, 2.0},
+      {"left from pause", {Op::Start, Op::End}, false, 1.0},
+      {"restarted after a fail", {Op::Start, Op::FailFuel, Op::Restart}, true, 1.0},
+      {"the restarted run fails", {Op::Start, Op::FailFuel, Op::Restart, Op::FailDriver}, false, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestartWorld();
+    engine::RunReport::Data() = engine::Json::object();
+    MakeHub();
+    for (Op op : c.ops) {
+      // A second start inside a run only stands for more driving.
+      if (op != Op::Start || !hub->IsRunActive()) Apply(*hub, op);
+      Seconds(1.0);
+    }
+    const engine::Json& report = engine::RunReport::Data();
+    EXPECT_EQ(report.value("run_active", !c.active), c.active);
+    if (c.seconds < 0.0) {
+      EXPECT_FALSE(report.contains("run_seconds"));
+    } else {
+      ASSERT_TRUE(report.contains("run_seconds"));
+      EXPECT_NEAR(report["run_seconds"].get<double>(), c.seconds, 0.05);
+    }
+  }
 }
 
 }  // namespace

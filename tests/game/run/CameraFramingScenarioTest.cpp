@@ -79,5 +79,34 @@ TEST_F(CameraFramingScenarioTest, TheVehicleStaysInTheMiddleOfTheScreenOnEverySt
   EXPECT_GT(fastest, 30.f) << "some stage was driven at full speed";
 }
 
+// After a wreck the crash zoom closes in on it: from the fail until the fail screen it stays on the screen.
+TEST_F(CameraFramingScenarioTest, TheWreckStaysInViewUntilTheFailScreen) {
+  for (const int vehicle : {0, 1, 2}) {
+    SCOPED_TRACE("vehicle " + std::to_string(vehicle));
+    if (vehicle > 0) RestartWorld();
+    SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 1);
+    SaveLoadController::SetInt("vehicle_index", vehicle);
+    Band band;
+    double sinceFail = -1.0;
+    PlayScenario("full-gas", [&] {
+      const CragController* hub = CragController::Instance();
+      const VehicleLoader* loader = VehicleLoader::Instance();
+      const engine::GameObject* wreck = loader ? loader->Player() : nullptr;
+      const engine::Camera* camera = engine::Camera::main();
+      if (!hub || !hub->IsRunFailed() || !wreck || !camera) return;
+      sinceFail = sinceFail < 0.0 ? 0.0 : sinceFail + 1.0 / 60.0;
+      if (sinceFail > 2.4) return;  // the fail screen covers it from 2.5 s
+      band.Add(camera->WorldToViewportPoint(wreck->transform()->position()), 0.f);
+    });
+    ASSERT_GE(sinceFail, 0.0) << "the run failed";
+    const std::string seen = "x " + std::to_string(band.left) + ".." + std::to_string(band.right) + ", y " +
+                             std::to_string(band.bottom) + ".." + std::to_string(band.top);
+    EXPECT_GT(band.left, 0.1f) << seen;
+    EXPECT_LT(band.right, 0.9f) << seen;
+    EXPECT_GT(band.bottom, 0.1f) << seen;
+    EXPECT_LT(band.top, 0.9f) << seen;
+  }
+}
+
 }  // namespace
 }  // namespace crag::testing

@@ -57,7 +57,7 @@ TEST(LevelGeneratorTest, NumbersAreWrittenShortAndTheSameEverywhere) {
   for (const Case& c : cases) EXPECT_EQ(levelgen::FormatNumber(c.value), c.text) << c.value;
 }
 
-TEST(LevelGeneratorTest, EveryStageHasSixSegmentsOfItsOwnThatARunCanFinish) {
+TEST(LevelGeneratorTest, EveryStageHasSegmentsOfItsOwnThatARunCanFinishAndAHardTierThatEndsIt) {
   std::set<std::string> stagesSeen;
   for (const levelgen::OutputFile& file : levelgen::GenerateAll()) {
     if (file.path.rfind("levels/", 0) != 0) continue;
@@ -70,6 +70,12 @@ TEST(LevelGeneratorTest, EveryStageHasSixSegmentsOfItsOwnThatARunCanFinish) {
     EXPECT_EQ(data.profile[1].y, data.start.y);
     EXPECT_EQ(data.profile[data.profile.size() - 2].y, data.end.y);
 
+    // The hard tier is dry: a run that reaches it ends on the fuel it carries in.
+    if (data.kind.rfind("Hard", 0) == 0) {
+      EXPECT_TRUE(data.fuel.empty());
+      EXPECT_FALSE(data.coins.empty());
+      continue;
+    }
     ASSERT_FALSE(data.fuel.empty());
     float last = data.start.x;
     for (const auto& canister : data.fuel) {
@@ -87,16 +93,56 @@ TEST(LevelGeneratorTest, EveryStageHasSixSegmentsOfItsOwnThatARunCanFinish) {
   EXPECT_EQ(stagesSeen, (std::set<std::string>{"Default", "Desert", "Winter", "Road"}));
 }
 
-TEST(LevelGeneratorTest, EachStagesLevelListNamesItsSixKindsInOrder) {
-  const char* kinds[] = {"RollingHills", "SteepClimbs", "Jumps", "Bridges", "LongFlat", "Mixed"};
+TEST(LevelGeneratorTest, EachStagesLevelListNamesItsSixKindsAndItsHardTierInOrder) {
+  const char* kinds[] = {"RollingHills", "SteepClimbs", "Jumps",        "Bridges",   "LongFlat",
+                         "Mixed",        "HardRollingHills", "HardSteepClimbs", "HardJumps", "HardMixed"};
   for (const levelgen::StageStyle& style : levelgen::StageStyles()) {
     SCOPED_TRACE(style.name);
     const engine::Json list = engine::Json::parse(Committed("config/" + style.configName + ".json"));
     EXPECT_EQ(list.at("theme"), style.name);
     const auto names = list.at("levelList").get<std::vector<std::string>>();
-    ASSERT_EQ(names.size(), 6u);
+    ASSERT_EQ(names.size(), std::size(kinds));
     for (std::size_t i = 0; i < names.size(); ++i) {
       EXPECT_EQ(names[i], style.name + "_" + std::to_string(i) + "_" + kinds[i]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace crag
+
+namespace crag {
+namespace {
+
+// The default stage sequences: every stage opens on its fuelled segments and loops over its dry hard tier only,
+// so a run that keeps going reaches ground with no fuel and ends there.
+TEST(LevelGeneratorTest, EveryStagesDefaultSequenceLoopsOverItsDryTier) {
+  const engine::Json remote = engine::Json::parse(Committed("config/remote.json"));
+  engine::Json sequences, loopStarts;
+  for (const engine::Json& row : remote.at("sheetData")) {
+    if (row.at("keys") == "Stage_Level_JSON") sequences = row.at("default_Value");
+    if (row.at("keys") == "Stage_Loop_Start_Indexes") loopStarts = row.at("default_Value");
+  }
+  const std::vector<levelgen::StageStyle> styles = levelgen::StageStyles();
+  ASSERT_EQ(sequences.size(), styles.size());
+  ASSERT_EQ(loopStarts.size(), styles.size());
+  for (std::size_t stage = 0; stage < styles.size(); ++stage) {
+    SCOPED_TRACE(styles[stage].name);
+    const auto names = engine::Json::parse(Committed("config/" + styles[stage].configName + ".json"))
+                           .at("levelList")
+                           .get<std::vector<std::string>>();
+    const auto sequence = sequences[stage].get<std::vector<int>>();
+    const int loopStart = std::stoi(loopStarts[stage].get<std::string>());
+    ASSERT_LT(loopStart, static_cast<int>(sequence.size()));
+    for (int position = 0; position < static_cast<int>(sequence.size()); ++position) {
+      const int t = sequence[static_cast<std::size_t>(position)];
+      ASSERT_LT(t, static_cast<int>(names.size()));
+      const LevelSegmentData data = Parse(Committed("levels/" + names[static_cast<std::size_t>(t)] + ".json"));
+      if (position < loopStart) {
+        EXPECT_FALSE(data.fuel.empty()) << "position " << position << " opens the run with fuel";
+      } else {
+        EXPECT_TRUE(data.fuel.empty()) << "position " << position << " loops: " << data.name;
+      }
     }
   }
 }

@@ -88,7 +88,7 @@ TEST_F(LevelTemplatesTest, EachSegmentFileBuildsTheTemplateItDescribes) {
       EXPECT_EQ(follower->spline->spline.PointCount(), static_cast<int>(data->skipZones.front().path.size()));
     }
   }
-  EXPECT_EQ(files, 25) << "six segments for each of the four stages and the tutorial";
+  EXPECT_EQ(files, 41) << "six segments and four of the hard tier for each of the four stages, and the tutorial";
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 

@@ -69,7 +69,7 @@ TEST_F(TrackChainTest, FiftySegmentsOfEveryStageJoinWithNoGapAndNoStep) {
 
       hub->NextLevel();
     }
-    EXPECT_EQ(templatesSeen.size(), 6u) << "every template of the stage is played";
+    EXPECT_EQ(templatesSeen.size(), 10u) << "every template of the stage is played";
     hub->EndGame();
     Frames(1);
   }
@@ -79,7 +79,7 @@ TEST_F(TrackChainTest, FiftySegmentsOfEveryStageJoinWithNoGapAndNoStep) {
   }
 }
 
-// The shipped remote sequences keep to the stages' six templates: none relies on the wrap.
+// The shipped remote sequences keep to the stages' ten templates: none relies on the wrap.
 TEST_F(TrackChainTest, TheShippedSequencesIndexEachStagesOwnTemplates) {
   const auto& sequences = track.levels->StageLevelSequences();
   ASSERT_EQ(sequences.size(), 4u);
@@ -87,7 +87,7 @@ TEST_F(TrackChainTest, TheShippedSequencesIndexEachStagesOwnTemplates) {
     const LevelListSO* list = track.levels->_levelLists[stage].get();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->theme, kStages[stage]);
-    EXPECT_EQ(list->LevelCount(), 6);
+    EXPECT_EQ(list->LevelCount(), 10);
     for (const int t : sequences[stage]) EXPECT_LT(t, list->LevelCount());
     for (int i = 0; i < list->LevelCount(); ++i) {
       const Level* level = list->GetLevel(i);
