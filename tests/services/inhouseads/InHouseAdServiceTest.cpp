@@ -14,6 +14,10 @@
 #include "services/inhouseads/AdListParser.h"
 #include "services/inhouseads/AdPanel.h"
 #include "services/inhouseads/InHouseAdService.h"
+#include "services/inhouseads/InHouseAdSettingsSO.h"
+#include "services/inhouseads/TestInhouseAd.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/engine/net/NetTestSupport.h"
 #include "tests/testkit/EngineTest.h"
@@ -228,6 +232,25 @@ TEST_F(InHouseAdServiceTest, HangingServerEndsAsAFailedRequestAndInitMayTryAgain
   EXPECT_EQ(service->ShowCount(), 0) << "Show before the list arrived does nothing";
   server.Release();
   hang = false;
+}
+
+TEST_F(InHouseAdServiceTest, DriverShowsTheIconButtonOnceItsIconArrivedAndItOpensTheLink) {
+  Serve(List(Base()));
+  auto settings = std::make_unique<InHouseAdSettingsSO>();
+  settings->InHouseAdServerUrl = server.Url("/lists/");
+  (void)engine::AssetDatabase::AddConfig("inhouse_ads", std::move(settings));
+  engine::GameObject* host = world().CreateGameObject("CrossPromotion");
+  service = host->AddComponent<InHouseAdService>();
+  TestInhouseAd* driver = host->AddComponent<TestInhouseAd>();
+  engine::GameObject* button = world().CreateGameObject("AdButton");
+  engine::Image* icon = world().CreateGameObject("Icon", button->transform())->AddComponent<engine::Image>();
+  driver->adButton = engine::Ref<engine::GameObject>(button);
+  Frames(1);
+  EXPECT_FALSE(button->activeSelf()) << "hidden until an icon is ready";
+  ASSERT_TRUE(testing::PumpUntil(world(), [&] { return button->activeSelf(); }, 5.0));
+  EXPECT_EQ(icon->sprite(), service->GetAdIcon());
+  driver->InHouseaAdClick();
+  EXPECT_EQ(opened, std::vector<std::string>{"https://crag.example/icon"});
 }
 
 }  // namespace
