@@ -1,8 +1,8 @@
 // A headless run of the real game, the way `crag --headless` runs it: loading scene, garage, the play button,
 // then the full-gas scenario's input for 120 simulated seconds (the run, its end, the fail screen). Reported as
 // times faster than real time (goal: at least 400x): times_real_time. Most of a run is Bullet's own work
-// (contacts against the terrain, the solver, the wheels' ground rays through the terrain's triangle tree), then
-// the UI's layout pass.
+// (contacts against the terrain, the solver), then the wheels' ground rays (the terrain's ray index and the
+// solid-object tree), the UI's layout pass and the start (scene build, sound decoding).
 //
 // Every run must play the same game: each one's report (distance, frames, coins, how it ended...) is checked
 // against the first run's, so a run that goes wrong cannot pass for a fast one.

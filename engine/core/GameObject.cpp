@@ -40,6 +40,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.gameObject_ = this;
   c.sequence_ = world_ ? world_->NextSequence() : 0;
   components_.push_back(std::move(component));
+  if (world_) world_->NoteFindableChange();
   if (world_) world_->RefreshComponent(c);
 }
 

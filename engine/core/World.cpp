@@ -63,6 +63,7 @@ void World::Adopt(std::unique_ptr<GameObject> object, Scene* scene, Transform* p
   for (auto& c : go.components_) c->sequence_ = NextSequence();
   go.worldSlot_ = objects_.size();
   objects_.push_back(std::move(object));
+  NoteFindableChange();
   if (parent) {
     go.scene_ = parent->gameObject()->scene();
     parent->AttachChild(go.transform_);
@@ -216,6 +217,7 @@ void World::RefreshActive(GameObject& go) {
                       (parent ? parent->gameObject()->activeInHierarchy_ : (go.scene_ && go.scene_->loaded_));
   if (should == go.activeInHierarchy_) return;
   go.activeInHierarchy_ = should;
+  NoteFindableChange();
   if (should) {
     // Index loops: a callback may add components or children while we walk.
     for (std::size_t i = 0; i < go.components_.size(); ++i) RefreshComponent(*go.components_[i]);

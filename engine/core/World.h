@@ -46,10 +46,12 @@ class World {
 
   template <class T>
   [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
+    if (!includeInactive && MissHolds(TypeKeyOf<T>())) return nullptr;
     for (const auto& go : objects_) {
       if (!go || !Findable(*go, includeInactive)) continue;
       if (T* found = go->GetComponent<T>()) return found;
     }
+    if (!includeInactive) RememberMiss(TypeKeyOf<T>());
     return nullptr;
   }
   template <class T>
@@ -110,8 +112,27 @@ class World {
   void DestroyNow(Component& component);
   void SetSceneRecursive(GameObject& object, Scene* scene);
   [[nodiscard]] std::uint64_t NextSequence() { return ++sequence_; }
+  // Something may have become findable (an object added or activated, a component attached).
+  void NoteFindableChange() { ++findableChanges_; }
 
  private:
+  // A search of the active objects that found nothing holds until an object is added, a component attached or an
+  // object activated (nothing else makes an object findable), so repeated lookups of a missing singleton are cheap.
+  [[nodiscard]] bool MissHolds(const void* type) const {
+    for (const Miss& m : misses_) {
+      if (m.type == type) return m.at == findableChanges_;
+    }
+    return false;
+  }
+  void RememberMiss(const void* type) const {
+    for (Miss& m : misses_) {
+      if (m.type == type) {
+        m.at = findableChanges_;
+        return;
+      }
+    }
+    misses_.push_back({type, findableChanges_});
+  }
   [[nodiscard]] static bool Findable(const GameObject& go, bool includeInactive) {
     if (go.IsTemplate() || go.IsDestroyPending()) return false;
     return includeInactive ? go.scene()->isLoaded() : go.activeInHierarchy();
@@ -141,6 +162,12 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null holes until compaction
   bool objectHoles_ = false;
   std::uint64_t sequence_ = 0;
+  std::uint64_t findableChanges_ = 0;
+  struct Miss {
+    const void* type;
+    std::uint64_t at;  // findableChanges_ when the search found nothing
+  };
+  mutable std::vector<Miss> misses_;
 
   CallbackList fixedUpdates_, updates_, lateUpdates_;
   std::vector<Component*> pendingStarts_;

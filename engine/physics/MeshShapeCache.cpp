@@ -25,6 +25,7 @@ std::shared_ptr<const MeshShapeCache> MeshShapeCache::Build(const std::vector<Ve
   cache->tree = std::make_unique<btBvhTriangleMeshShape>(cache->arrays.get(), true, true);
   cache->edges = std::make_unique<btTriangleInfoMap>();
   btGenerateInternalEdgeInfo(cache->tree.get(), cache->edges.get());
+  cache->rayIndex.Build(*cache);
   return cache;
 }
 

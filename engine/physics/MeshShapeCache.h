@@ -9,6 +9,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/MeshRayQuery.h"
 
 namespace engine::detail {
 
@@ -18,6 +19,7 @@ struct MeshShapeCache {
   std::unique_ptr<btTriangleIndexVertexArray> arrays;
   std::unique_ptr<btBvhTriangleMeshShape> tree;
   std::unique_ptr<btTriangleInfoMap> edges;
+  MeshRayIndex rayIndex;
 
   // Null when the mesh cannot be used.
   [[nodiscard]] static std::shared_ptr<const MeshShapeCache> Build(const std::vector<Vector3>& vertices,

@@ -14,6 +14,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshRayQuery.h"
 #include "engine/physics/MeshShapeCache.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PrimitiveCast.h"
@@ -82,34 +83,6 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   bool all_;
   std::vector<RayHitRecord>* hits_;
 };
-
-// Bullet's ray-triangle answer is exact only to the float rounding of the whole ray's length; redo the
-// intersection with the hit triangle in double so long rays still report the surface height exactly.
-void RefineMeshHit(const ColliderState& s, int triangle, const btVector3& from, const btVector3& dir, double& t,
-                   btVector3& normal) {
-  const MeshShapeCache* mesh = s.build.mesh;
-  if (!mesh || !s.object || triangle < 0 || static_cast<std::size_t>(triangle) * 3 + 2 >= mesh->triangles.size()) return;
-  const btTransform& world = s.object->getWorldTransform();
-  double v[3][3];
-  for (int k = 0; k < 3; ++k) {
-    const Vector3 local = Vector3::Scale(mesh->vertices[static_cast<std::size_t>(mesh->triangles[static_cast<std::size_t>(triangle) * 3 + k])], s.builtScale);
-    const btMatrix3x3& r = world.getBasis();
-    const btVector3& o = world.getOrigin();
-    for (int row = 0; row < 3; ++row)
-      v[k][row] = static_cast<double>(r[row][0]) * local.x + static_cast<double>(r[row][1]) * local.y +
-                  static_cast<double>(r[row][2]) * local.z + static_cast<double>(o[row]);
-  }
-  const double e1[3] = {v[1][0] - v[0][0], v[1][1] - v[0][1], v[1][2] - v[0][2]};
-  const double e2[3] = {v[2][0] - v[0][0], v[2][1] - v[0][1], v[2][2] - v[0][2]};
-  double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
-  const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-  const double denom = n[0] * dir.x() + n[1] * dir.y() + n[2] * dir.z();
-  if (len <= 0.0 || std::fabs(denom) < 1e-12 * len) return;
-  t = (n[0] * (v[0][0] - from.x()) + n[1] * (v[0][1] - from.y()) + n[2] * (v[0][2] - from.z())) / denom;
-  const double sign = denom > 0.0 ? -1.0 : 1.0;  // face the ray
-  normal = btVector3(static_cast<float>(sign * n[0] / len), static_cast<float>(sign * n[1] / len),
-                     static_cast<float>(sign * n[2] / len));
-}
 
 // Aims a broadphase walk along the unit `direction` for `length`, as Bullet's own ray and sweep walks do.
 void Aim(btBroadphaseRayCallback& walk, const btVector3& direction, float length) {
@@ -186,11 +159,14 @@ class ChildSweepResult final : public btCollisionWorld::ConvexResultCallback {
 };
 
 // Bullet's broadphase walk along a ray, with boxes, spheres and capsules (alone or in a compound) tested exactly
-// and every other shape by Bullet's own test.
+// and every other shape by Bullet's own test. When only the closest hit counts, triangle meshes answer from their
+// ray index where it is certain of Bullet's answer.
 class RayWalk final : public btBroadphaseRayCallback {
  public:
-  RayWalk(const btVector3& from, const btVector3& direction, float length, btCollisionWorld::RayResultCallback& result)
-      : from_(from), to_(from + direction * length), direction_(direction), length_(length), result_(result) {
+  RayWalk(const btVector3& from, const btVector3& direction, float length, btCollisionWorld::RayResultCallback& result,
+          bool closestOnly)
+      : from_(from), to_(from + direction * length), direction_(direction), length_(length), result_(result),
+        closestOnly_(closestOnly) {
     Aim(*this, direction, length);
   }
 
@@ -202,10 +178,12 @@ class RayWalk final : public btBroadphaseRayCallback {
       if (IsPrimitiveShape(shape)) {
         Exact(*object, shape, pose, child);
       } else if (child < 0) {
-        btCollisionWorld::rayTestSingle(Place(from_), Place(to_), object, &shape, pose, result_);
+        if (!IndexedMesh(*object, shape, pose, result_))
+          btCollisionWorld::rayTestSingle(Place(from_), Place(to_), object, &shape, pose, result_);
       } else if (Reaches(shape, pose, from_, to_, 0.f)) {
         ChildRayResult named(result_, child);
-        btCollisionWorld::rayTestSingle(Place(from_), Place(to_), object, &shape, pose, named);
+        if (!IndexedMesh(*object, shape, pose, named))
+          btCollisionWorld::rayTestSingle(Place(from_), Place(to_), object, &shape, pose, named);
       }
     });
     return true;
@@ -213,6 +191,11 @@ class RayWalk final : public btBroadphaseRayCallback {
 
  private:
   static btTransform Place(const btVector3& p) { return btTransform(btQuaternion::getIdentity(), p); }
+
+  bool IndexedMesh(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
+                   btCollisionWorld::RayResultCallback& result) const {
+    return closestOnly_ && RayTestIndexedMesh(object, shape, pose, from_, to_, result);
+  }
 
   void Exact(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int child) {
     PrimitiveCastHit hit;
@@ -227,6 +210,7 @@ class RayWalk final : public btBroadphaseRayCallback {
   btVector3 from_, to_, direction_;
   float length_;
   btCollisionWorld::RayResultCallback& result_;
+  bool closestOnly_;
 };
 
 // The same walk for a swept sphere.
@@ -351,7 +335,7 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   RayCollector collector({mask.value, QueryHitsTriggers(triggers)}, false, nullptr);
   collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest |
                       (queriesHitBackfaces ? 0u : static_cast<unsigned>(btTriangleRaycastCallback::kF_FilterBackfaces));
-  RayWalk walk(from, d, length, collector);
+  RayWalk walk(from, d, length, collector, true);
   WalkRay(from, from + d * length, walk, QueryHitsTriggers(triggers), mask);
   if (!collector.best.collider) return false;
   if (hit) FillHit(*hit, collector.best, from, d, length);
@@ -371,7 +355,7 @@ int PhysicsScene::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
   RayCollector collector({mask.value, QueryHitsTriggers(triggers)}, true, &rayHits_);
   collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest |
                       (queriesHitBackfaces ? 0u : static_cast<unsigned>(btTriangleRaycastCallback::kF_FilterBackfaces));
-  RayWalk walk(from, d, length, collector);
+  RayWalk walk(from, d, length, collector, false);
   WalkRay(from, from + d * length, walk, QueryHitsTriggers(triggers), mask);
   std::sort(rayHits_.begin(), rayHits_.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;

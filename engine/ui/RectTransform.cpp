@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -271,6 +272,26 @@ Matrix4x4 RectTransform::LocalMatrixIn(const Rect& parentRect) const {
 Matrix4x4 RectTransform::LocalMatrixAt(Vector3 localPosition) const {
   const Transform* t = transform();
   return Matrix4x4::TRS(localPosition, t->localRotation(), t->localScale());
+}
+
+const Matrix4x4& RectTransform::ToSpace(const Matrix4x4& parentToSpace, Vector3 localPosition) const {
+  const Transform* t = transform();
+  const Quaternion rotation = t->localRotation();
+  const Vector3 scale = t->localScale();
+  SpaceKey key;
+  std::memcpy(key.parent, parentToSpace.m, sizeof key.parent);
+  const float position[3] = {localPosition.x, localPosition.y, localPosition.z};
+  const float turn[4] = {rotation.x, rotation.y, rotation.z, rotation.w};
+  const float size[3] = {scale.x, scale.y, scale.z};
+  std::memcpy(key.position, position, sizeof key.position);
+  std::memcpy(key.rotation, turn, sizeof key.rotation);
+  std::memcpy(key.scale, size, sizeof key.scale);
+  if (!space_.valid || std::memcmp(&key, &space_.key, sizeof key) != 0) {
+    space_.key = key;
+    space_.toSpace = parentToSpace * Matrix4x4::TRS(localPosition, rotation, scale);
+    space_.valid = true;
+  }
+  return space_.toSpace;
 }
 
 Matrix4x4 RectTransform::localToWorldMatrix() const {

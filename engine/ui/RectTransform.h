@@ -139,8 +139,23 @@ class RectTransform final : public Component {
   void SetDrivenRoot(Vector2 size, Vector3 localPosition, float scale);
   void ClearDrivenRoot();
   [[nodiscard]] bool drivenRoot() const { return drivenRoot_; }
+  // parentToSpace * the local matrix at `localPosition`; kept from the last call while every input has the same bits.
+  [[nodiscard]] const Matrix4x4& ToSpace(const Matrix4x4& parentToSpace, Vector3 localPosition) const;
 
  private:
+  // What the last ToSpace was made of, and its answer.
+  struct SpaceKey {
+    float parent[16];
+    float position[3];
+    float rotation[4];
+    float scale[3];
+  };
+  struct SpaceCache {
+    SpaceKey key{};
+    Matrix4x4 toSpace;
+    bool valid = false;
+  };
+
   [[nodiscard]] Vector2 ParentSize() const;
   [[nodiscard]] Rect ParentRect() const;
   [[nodiscard]] Vector2 AnchorReference() const { return AnchorReference(ParentRect()); }
@@ -162,6 +177,7 @@ class RectTransform final : public Component {
   Vector2 drivenSize_{};
   Vector3 drivenPosition_{};
   UIComponentSlots slots_;
+  mutable SpaceCache space_;
 };
 
 }  // namespace engine

@@ -126,7 +126,7 @@ void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const Rect& pa
 
   VisitState s = state;
   // A world-space root is the origin of its layer's space (canvas units); everything else composes.
-  s.parentToSpace = worldRoot ? Matrix4x4::identity() : state.parentToSpace * rect.LocalMatrixAt(localPosition);
+  s.parentToSpace = worldRoot ? Matrix4x4::identity() : rect.ToSpace(state.parentToSpace, localPosition);
   if (const CanvasGroup* group = slots.canvasGroup) {
     if (group->ignoreParentGroups()) {
       s.alpha = group->alpha();

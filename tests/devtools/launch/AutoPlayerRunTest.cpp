@@ -69,6 +69,10 @@ TEST(AutoPlayerRun, ARecordOfTheFullGasScenariosPedalsDrivesTheRunAsFarAsTheScen
                                  {"down", false}});
   ASSERT_TRUE(engine::WriteFileAtomic(dir.path() / "click.json", clickOnly.dump()));
 
+  // The first run of a fresh install is the tutorial, whose lessons take over the pedals and slow the game
+  // clock; both games are compared on the first ordinary run after it.
+  Play(dir, "keys", scenarioPath, "");
+  Play(dir, "record", scenarioPath, "");
   const engine::Json byKeys = Play(dir, "keys", scenarioPath, "");
   const engine::Json byRecord = Play(dir, "record", (dir.path() / "click.json").string(),
                                      (dir.path() / "full-gas-record.json").string());

@@ -127,9 +127,10 @@ TEST_F(TestSpeedTextTest, NoTimeToDivideByReadsZeroNeverNaN) {
 TEST_F(TestSpeedTextTest, EachShowingIsASessionOfItsOwnAndHidingWritesThemAll) {
   log().Clear();  // the bare run's own complaints
   panel->SetActive(true);
+  DriveTo(20.f);  // the distance meter holds still once the run has failed
   hub->OnGameFail.Invoke(FailCause::DriverDown);
   hub->OnGameFail.Invoke(FailCause::OutOfFuel);
-  DriveTo(20.f);
+  Frames(1);
   panel->SetActive(false);
   levels->OnNextLevelLoaded.Invoke(Segment(1), Segment(2));  // not shown: not recorded
   DriveTo(40.f);

@@ -30,6 +30,63 @@ TEST_F(FindTest, FindByTypeAndInterfaceSkipsInactiveUnlessAsked) {
   EXPECT_EQ(world().FindObjectOfType<GasPedal>(true), nullptr) << "an object being destroyed is not found";
 }
 
+// A search that found nothing is remembered; each way an object can turn up afterwards must still be seen.
+TEST_F(FindTest, AnObjectThatTurnsUpAfterAFailedSearchIsFound) {
+  struct Scene {
+    engine::GameObject* host;     // active, no pedal
+    engine::GameObject* sleeper;  // inactive, with a child that has a pedal
+    engine::GameObject* child;
+    engine::GameObject* stencil;  // a template with a pedal
+  };
+  struct Case {
+    const char* how;
+    engine::GameObject* (*change)(engine::World&, const Scene&);  // returns an object it made, if any
+  };
+  const Case cases[] = {
+      {"created",
+       [](engine::World& w, const Scene&) {
+         engine::GameObject* made = w.CreateGameObject("new");
+         made->AddComponent<GasPedal>();
+         return made;
+       }},
+      {"added to an active object",
+       [](engine::World&, const Scene& s) -> engine::GameObject* {
+         s.host->AddComponent<GasPedal>();
+         return nullptr;
+       }},
+      {"parent activated",
+       [](engine::World&, const Scene& s) -> engine::GameObject* {
+         s.sleeper->SetActive(true);
+         return nullptr;
+       }},
+      {"moved under an active parent",
+       [](engine::World&, const Scene& s) -> engine::GameObject* {
+         s.child->transform()->SetParent(s.host->transform());
+         return nullptr;
+       }},
+      {"instantiated from a template", [](engine::World& w, const Scene& s) { return w.Instantiate(*s.stencil); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    engine::World& w = world();
+    Scene s{w.CreateGameObject("host"), w.CreateGameObject("sleeper"), nullptr, w.CreateTemplate("stencil")};
+    s.child = w.CreateGameObject("child", s.sleeper->transform());
+    s.child->AddComponent<GasPedal>();
+    s.stencil->AddComponent<GasPedal>();
+    s.sleeper->SetActive(false);
+    ASSERT_EQ(w.FindObjectOfType<GasPedal>(), nullptr);
+    ASSERT_EQ(w.FindObjectOfType<GasPedal>(), nullptr) << "the remembered miss";
+    engine::GameObject* made = c.change(w, s);
+    EXPECT_NE(w.FindObjectOfType<GasPedal>(), nullptr);
+    w.RunFrames(1);
+    for (engine::GameObject* go : {s.host, s.sleeper, s.child, s.stencil, made}) {
+      if (go) w.Destroy(go);
+    }
+    w.RunFrames(1);
+    ASSERT_EQ(w.FindObjectOfType<GasPedal>(), nullptr);
+  }
+}
+
 TEST_F(FindTest, ComponentLookupsInChildrenAndParents) {
   engine::GameObject* root = world().CreateGameObject("root");
   engine::GameObject* mid = world().CreateGameObject("mid", root->transform());
