@@ -1,11 +1,11 @@
 #include "content/game/GameSceneRecipe.h"
 
 #include "content/boosters/RunExtras.h"
+#include "content/garage/GarageScreens.h"
 #include "content/game/GameAudio.h"
 #include "content/game/GameCameraRig.h"
 #include "content/game/NamedClickRouter.h"
 #include "content/levels/GarageGround.h"
-#include "content/game/PlaceholderScreens.h"
 #include "content/hud/RunHudRecipe.h"
 #include "content/levels/LevelTemplates.h"
 #include "content/runscreens/RunScreenTemplates.h"
@@ -43,6 +43,7 @@
 #include "game/vehicle/VehicleLoader.h"
 #include "game/vehicle/carController.h"
 #include "services/quality/CustomQualityController.h"
+#include "services/review/NorvaneReviewManager.h"
 
 namespace crag {
 namespace {
@@ -155,8 +156,8 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   BuildRun(cameras.mainCamera);
   devtools::BuildSpeedTestPanel();  // hidden; the debug panel's "Test" switch shows it
 
-  PlaceholderScreens::Register();
   RunScreens::Register();
+  GarageScreens::Register();
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);
   screensObject->AddComponent<ScreenManager>()->_screenConfig =
@@ -166,12 +167,13 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   GameObject* flowObject = GameObject::Create("CragScreenController");
   flowObject->SetActive(false);
   auto* flow = flowObject->AddComponent<CragScreenController>();
-  flow->garageScreen = PlaceholderScreens::Garage();
+  flow->garageScreen = GarageScreens::Template(GarageScreens::Garage);
   flow->inGameScreen = RunScreens::Template(RunScreens::InGame);
   flow->failScreen = RunScreens::Template(RunScreens::Fail);
   flowObject->SetActive(true);
 
   GameObject::Create("NamedClickRouter")->AddComponent<NamedClickRouter>();
+  GameObject::Create("NorvaneReviewManager")->AddComponent<NorvaneReviewManager>();
 }
 
 }  // namespace crag

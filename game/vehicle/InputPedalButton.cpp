@@ -37,7 +37,10 @@ void InputPedalButton::OnPointerUp(engine::PointerEventData&) { OnRelease(); }
 void InputPedalButton::OnPointerEnter(engine::PointerEventData& eventData) {
   if (eventData.isTouch || engine::Input::GetMouseButton(0)) OnPointerEnter();
 }
-void InputPedalButton::OnPointerExit(engine::PointerEventData&) { OnPointerExit(); }
+// A mouse merely moving off the pedal (no button down) lets go of nothing: the keyboard may be holding it.
+void InputPedalButton::OnPointerExit(engine::PointerEventData& eventData) {
+  if (eventData.isTouch || engine::Input::GetMouseButton(0)) OnPointerExit();
+}
 
 void InputPedalButton::MoveVertically(float value) {
   if (carController* vehicle = car.get()) vehicle->moveVInput = value;

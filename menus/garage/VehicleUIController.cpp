@@ -1,5 +1,7 @@
 #include "menus/garage/VehicleUIController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -38,7 +40,9 @@ void VehicleUIController::Awake() {
   Layout();
   if (snapScrollViewScript) snapScrollViewScript->numPoints = VehicleCount();
   CreateCards();
-  const CragScreenController* flow = CragScreenController::Instance();
+  CragScreenController* flow = CragScreenController::Instance();
+  // A stored "vehicle_index" may point past the list (a list grown shorter, an edited save): the last vehicle.
+  if (flow && VehicleCount() > 0) flow->currentPlayer = std::clamp(flow->currentPlayer, 0, VehicleCount() - 1);
   currentIndex = flow ? flow->currentPlayer : 0;
 }
 

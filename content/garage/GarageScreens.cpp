@@ -1,0 +1,27 @@
+#include "content/garage/GarageScreens.h"
+
+#include "content/garage/GarageKit.h"
+#include "content/runscreens/RunScreenKit.h"
+#include "content/runscreens/RunScreenTemplates.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/log/Log.h"
+
+namespace crag {
+
+void GarageScreens::Register() {
+  RunScreens::Register();  // the loading curtain the garage leaves through
+  if (engine::AssetDatabase::HasTemplate(Garage)) return;
+  garagekit::RegisterNoticeTemplates();
+  garagekit::RegisterVehicleScreenTemplate();
+  garagekit::RegisterGarageMenuTemplate();
+}
+
+NorvaneScreen* GarageScreens::Template(std::string_view name) { return runkit::TemplateOf(name); }
+
+NorvaneScreen* GarageScreens::Find(std::string_view name) {
+  if (engine::AssetDatabase::HasTemplate(name)) return runkit::TemplateOf(name);
+  engine::Log::Warning("The garage has no \"{}\" screen yet; its button stays off", name);
+  return nullptr;
+}
+
+}  // namespace crag
