@@ -281,6 +281,7 @@ engine::Routine GarageScreenController::StartGameRoutine() {
 }
 
 void GarageScreenController::UnloadGarageScreen() {
+  StopRoutine(openTabRoutine);  // a landing tab still to come would open over the run
   ScreenManager* manager = ScreenManager::Instance();
   if (!manager) return;
   if (HasTab(currentTabIndex)) manager->UnloadScreen(screens[static_cast<std::size_t>(currentTabIndex)].get(), false);

@@ -81,6 +81,7 @@ class RunExtrasSceneTest : public testing::EngineTest {
   void StartRun() {
     if (!CragController::Instance()->IsRunActive()) {
       ASSERT_TRUE(engine::UIPointerDriver::Click(world().Find("PlayButton")));
+      Seconds(1.6);  // the garage leaves under the loading curtain, which then fades away
     }
     Frames(2);
     ASSERT_TRUE(CragController::Instance()->IsRunActive());

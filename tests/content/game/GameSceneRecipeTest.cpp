@@ -25,7 +25,7 @@
 namespace crag {
 namespace {
 
-// The real start-up into the game scene, then a player's taps on the stand-in screens.
+// The real start-up into the game scene, then a player's taps on the garage and the run's screens.
 class GameSceneRecipeTest : public testing::EngineTest {
  protected:
   void SetUp() override {
@@ -69,6 +69,7 @@ TEST_F(GameSceneRecipeTest, ARunStartsFromTheGarageAndEndsFromTheFailScreen) {
   EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Start));
 
   ASSERT_TRUE(Tap("PlayButton"));
+  Seconds(1.6);  // the garage leaves under the loading curtain, which then fades away
   EXPECT_FALSE(OnScreen("PlayButton"));
   EXPECT_TRUE(hub->IsRunActive());
   EXPECT_EQ(CameraStateNow(), static_cast<int>(CameraState::Game));
@@ -132,6 +133,7 @@ TEST_F(GameSceneRecipeTest, TheGarageAndTheRunEachPlayTheirMusicThroughTheAudioC
   ASSERT_NE(audio, nullptr);
   EXPECT_EQ(audio->currentMusic(), engine::AssetDatabase::LoadConfig<SoundPlayerSO>("music_garage"));
   ASSERT_TRUE(Tap("PlayButton"));
+  Seconds(0.5);  // the run starts 0.3 s after the tap, under the loading curtain
   EXPECT_EQ(audio->currentMusic(), engine::AssetDatabase::LoadConfig<SoundPlayerSO>("music_run"));
   Seconds(11.0);  // the 1 s fade runs on game time, and a first run starts with the tutorial's slow motion
   EXPECT_TRUE(audio->currentMusic()->isPlaying());

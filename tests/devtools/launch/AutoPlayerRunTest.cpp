@@ -9,6 +9,7 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "menus/garage/GarageScreenController.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/TempDir.h"
 
@@ -17,13 +18,16 @@ namespace {
 
 constexpr double rate = 60.0;  // entries per second: one per frame of the headless clock
 
-// The scenario's gas pedal as a record: entry k fires in the k + 1st frame after the play button's click.
+// The scenario's gas pedal as a record: entry k fires in the k + 1st frame after the run's start, which the garage
+// makes 0.3 s of real time after the play button's click.
 AutoPlayerRecordSO RecordFromScenario(const engine::Json& scenario) {
   double click = 0.0;
   double down = 0.0;
   double up = 0.0;
   for (const engine::Json& event : scenario["events"]) {
-    if (event["type"] == "ui-click" && event["target"] == "PlayButton") click = event["t"];
+    if (event["type"] == "ui-click" && event["target"] == "PlayButton") {
+      click = event["t"].get<double>() + GarageScreenController::LeaveDelaySeconds;
+    }
     if (event["type"] == "key" && event["key"] == "right") (event["down"].get<bool>() ? down : up) = event["t"];
   }
   AutoPlayerRecordSO record;

@@ -37,6 +37,7 @@ TEST_F(BrakeAtStartScenarioTest, TheVehicleStaysOnTheTrackAndEarnsOnlyWhatItPick
     SaveLoadController::SetInt(CustomSaveParameters::PlayCount, c.tutorialPlayed ? 1 : 0);
     SaveLoadController::SetInt("stage_index", c.stage);
     SaveLoadController::SetInt("ResourceCoin", 0);
+    SaveLoadController::SetBool("default_resource_given", true);  // the starting coins were given before
     float lowest = std::numeric_limits<float>::max();
     float rearmost = std::numeric_limits<float>::max();
     const engine::Json report = PlayScenario("brake-at-start", [&] {

@@ -9,6 +9,7 @@
 #include "engine/app/Reachability.h"
 #include "engine/asset/AssetDatabase.h"
 #include "game/flow/CragController.h"
+#include "menus/garage/GarageScreenController.h"
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/EventSaveSystem.h"
 #include "tests/game/run/ScenarioFixture.h"
@@ -31,7 +32,7 @@ TEST_F(FullGasScenarioTest, TheRunEndsByItselfAndItsResultsSurviveIntoANewProces
   EXPECT_GE(first["best_distance_m"], distance) << "the best is the farthest point, the run may end rolled back";
   EXPECT_LE(first["best_distance_m"], distance + 5);
   const int coins = first["coins"];
-  EXPECT_EQ(first["coin_balance"], coins);
+  EXPECT_EQ(first["coin_balance"], GarageScreenController::StartingCoins + coins) << "the first launch's coins and the run's";
   EXPECT_LE(first["trick_coins"].get<int>(), coins);
   for (const char* key : {"diamonds", "fuel_collected", "level_index"}) EXPECT_TRUE(first.contains(key)) << key;
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
@@ -59,7 +60,7 @@ TEST_F(FullGasScenarioTest, TheRunEndsByItselfAndItsResultsSurviveIntoANewProces
   RestartWorld();
   const engine::Json second = PlayScenario();
   ASSERT_TRUE(second.contains("fail_cause"));
-  EXPECT_EQ(second["coin_balance"], coins + second["coins"].get<int>());
+  EXPECT_EQ(second["coin_balance"], first["coin_balance"].get<int>() + second["coins"].get<int>()) << "no second grant";
   EXPECT_GE(second["best_distance_m"].get<int>(), distance) << second.dump();
 }
 

@@ -213,5 +213,18 @@ TEST_F(PedalTest, TheKeyboardHoldsThePedalThroughThePressAndReleasePath) {
   EXPECT_EQ(car->moveVInput, 0.f);
 }
 
+TEST_F(PedalTest, AMouseMovingOffThePedalLetsGoOfNothingTheKeyboardHolds) {
+  InputPedalButton* gas = Pedal(1.f, 1);
+  gas->gameObject()->AddComponent<PedalKeyboardInput>()->keys = {engine::KeyCode::RightArrow};
+  world().System<engine::InputSystem>().InjectKey(engine::KeyCode::RightArrow, true);
+  Step();
+  engine::PointerEventData mouse;
+  gas->OnPointerEnter(mouse);
+  gas->OnPointerExit(mouse);  // the play button's pointer left where the pedal now shows
+  Step();
+  EXPECT_TRUE(gas->isPressed);
+  EXPECT_EQ(car->moveVInput, 1.f);
+}
+
 }  // namespace
 }  // namespace crag::testing

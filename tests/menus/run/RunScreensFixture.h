@@ -10,6 +10,7 @@
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIPointerDriver.h"
+#include "menus/garage/GarageScreenController.h"
 #include "framework/saveload/CustomSaveParameters.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "game/flow/CragController.h"
@@ -49,7 +50,7 @@ class RunScreensFixture : public EngineTest {
   }
   void StartRun() {
     ASSERT_TRUE(Tap("PlayButton"));
-    Frames(2);
+    Seconds(2.0);  // the garage leaves under the loading curtain, which then fades away
     ASSERT_TRUE(hub->IsRunActive());
   }
   // An empty tank: the fail screen comes at once; its intro plays, then the run is paused.
