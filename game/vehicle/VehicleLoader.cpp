@@ -1,5 +1,9 @@
 #include "game/vehicle/VehicleLoader.h"
 
+#include <algorithm>
+
+#include "engine/app/RunReport.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -114,6 +118,7 @@ void VehicleLoader::SpawnVehicle() {
     engine::Log::Error("No Vehicle!");
     return;
   }
+  engine::RunReport::Set("vehicle_index", std::clamp(selected, 0, list->Count() - 1));  // the list clamps it too
   engine::GameObject* vehicle = engine::World::Current().Instantiate(*source, spawnPosition, engine::Quaternion::identity());
   player = vehicle;
   if (CameraManager* cameras = CameraManager::Instance()) cameras->SetGameCameraTargets(vehicle->transform());
