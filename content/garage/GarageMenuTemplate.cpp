@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/screens/NorvaneScreen.h"
 #include "framework/sound/SoundPlayerSO.h"
@@ -59,6 +60,7 @@ void BuildGarage(engine::GameObject& root) {
     const float x = -252.f + 168.f * static_cast<float>(i);
     engine::Button* tab = runkit::Button(tabLooks[i].button, row->transform(), tabLooks[i].label,
                                          runkit::Hex(SoftInkColor), {x, 0.f}, {160.f, 56.f});
+    tab->GetComponentInChildren<engine::Text>()->SetFontSize(22);
     garage->buttons.emplace_back(tab);
     garage->screens.emplace_back(GarageScreens::Find(GarageScreens::Tabs[i]));
   }

@@ -25,7 +25,7 @@ engine::Transform* NoticeCard(engine::Transform* panel, const char* title, const
   engine::Image* header = engine::UIFactory::CreatePanel("Header", card->transform(), runkit::Hex(headerColor),
                                                          {520.f, 72.f});
   header->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, 114.f});
-  runkit::Label("Title", header->transform(), title, 32, {0.f, 0.f}, {480.f, 60.f}, true);
+  runkit::Label("Title", header->transform(), title, 30, {0.f, 0.f}, {380.f, 60.f}, true);  // clear of the X
   return card->transform();
 }
 
