@@ -42,7 +42,11 @@ class VehicleCarouselTest : public testing::ScreenFlowFixture {
     });
 
     world().System<engine::UISystem>();
-    engine::Transform* canvas = engine::UIFactory::CreateCanvas("Canvas")->transform();
+    canvas = engine::UIFactory::CreateCanvas("Canvas")->transform();
+    MakeCarousel();
+  }
+
+  void MakeCarousel() {
     engine::Image* viewport = engine::UIFactory::CreateImage("View", canvas, {0.2f, 0.2f, 0.2f, 1.f}, {960.f, 300.f});
     engine::GameObject* root = viewport->gameObject();
     root->SetActive(false);
@@ -62,6 +66,7 @@ class VehicleCarouselTest : public testing::ScreenFlowFixture {
   VehicleResourceData* vehicles = nullptr;
   SnapScrollViewScript* view = nullptr;
   VehicleUIController* carousel = nullptr;
+  engine::Transform* canvas = nullptr;
 };
 
 TEST_F(VehicleCarouselTest, TheCardsAreMadeOnceAndFilledInVehicleOrder) {
@@ -103,6 +108,17 @@ TEST_F(VehicleCarouselTest, TheStepButtonsMoveFromWhereTheViewStandsAfterASwipe)
   carousel->DecreaseCarIndex();  // already on the first card: nothing
   EXPECT_EQ(view->TargetIndex(), 0);
   EXPECT_EQ(flow->currentPlayer, 0);
+}
+
+TEST_F(VehicleCarouselTest, AStoredVehicleIndexPastTheListBecomesTheLastVehicle) {
+  carousel->gameObject()->SetActive(false);
+  flow->currentPlayer = 9;  // "vehicle_index" of a longer list
+  MakeCarousel();
+  EXPECT_EQ(flow->currentPlayer, 3);
+  EXPECT_EQ(carousel->CurrentIndex(), 3);
+  EXPECT_EQ(view->TargetIndex(), 3);
+  carousel->IncreaseCarIndex();
+  EXPECT_EQ(view->TargetIndex(), 3) << "no step past the end";
 }
 
 TEST_F(VehicleCarouselTest, TheSelectionPositionFollowsTheScrollView) {
