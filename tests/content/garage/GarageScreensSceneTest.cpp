@@ -1,0 +1,95 @@
+// The real start-up into the game scene, then a player's taps on the garage: its vehicle tab, the purchase
+// pop-up and the buttons of the screens this game does not have yet.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/ContentRegistry.h"
+#include "engine/app/Reachability.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIPointerDriver.h"
+#include "framework/resources/NorvaneResourceManager.h"
+#include "framework/saveload/SaveLoadController.h"
+#include "game/flow/CragScreenController.h"
+#include "menus/garage/GarageScreenController.h"
+#include "services/analytics/AnalyticsSdkInit.h"
+#include "tests/testkit/EngineTest.h"
+
+namespace crag {
+namespace {
+
+class GarageScreensSceneTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    RegisterContent(world());
+    world().Scenes().LoadScene(0);
+    for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
+    ASSERT_TRUE(InGameScene());
+    Seconds(1.5);  // the loading screen has faded and the garage has landed on its tab
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Reachability::SetOverride(std::nullopt);
+    AnalyticsSdkInit::loadedAndReady = false;
+  }
+  [[nodiscard]] bool InGameScene() {
+    engine::Scene* active = world().Scenes().GetActiveScene();
+    return active && active->name() == "Game";
+  }
+  [[nodiscard]] bool OnScreen(const char* name) { return world().Find(name) != nullptr; }
+  // A tap on the named button, routed like a finger's; false when it is not on screen.
+  bool Tap(const char* name) {
+    if (!engine::UIPointerDriver::Click(world().Find(name))) return false;
+    Seconds(0.5);  // pop-ups and the carousel have moved
+    return true;
+  }
+  [[nodiscard]] static int Coins() { return NorvaneResourceManager::Instance()->GetResource(ResourceType::Coin); }
+};
+
+TEST_F(GarageScreensSceneTest, ScreensNotInTheGameYetLeaveOneWarningEachAndAGreyedButton) {
+  for (const char* screen : {"StageScreen", "UpgradeScreen", "BoosterScreen", "SettingsScreen", "InAppPurchaseScreen",
+                             "DailyRewardScreen"}) {
+    SCOPED_TRACE(screen);
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning, std::string("\"") + screen + "\" screen"), 1);
+  }
+  for (const char* button : {"SettingsButton", "InAppPurchaseButton", "StageTabButton", "BoosterTabButton"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(OnScreen(button));
+    EXPECT_FALSE(world().Find(button)->GetComponent<engine::Button>()->interactable());
+  }
+  EXPECT_TRUE(world().Find("VehicleTabButton")->GetComponent<engine::Button>()->interactable());
+  EXPECT_EQ(GarageScreenController::Instance()->CurrentTabIndex(), GarageScreenController::VehicleTabIndex);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GarageScreensSceneTest, TheSecondVehicleIsBoughtOnceWithTheFirstLaunchsCoins) {
+  EXPECT_EQ(Coins(), GarageScreenController::StartingCoins);
+  EXPECT_TRUE(OnScreen("SelectedBadge")) << "the first vehicle is owned and current";
+  EXPECT_FALSE(OnScreen("BuyVehicleButton"));
+
+  ASSERT_TRUE(Tap("NextVehicleButton"));
+  ASSERT_TRUE(Tap("BuyVehicleButton"));
+  ASSERT_TRUE(Tap("CancelPurchaseButton"));
+  EXPECT_EQ(Coins(), GarageScreenController::StartingCoins) << "cancelled: nothing paid";
+  EXPECT_EQ(SaveLoadController::GetInt("ResourceBike", 0), 0);
+
+  ASSERT_TRUE(Tap("BuyVehicleButton"));
+  engine::GameObject* confirm = world().Find("ConfirmPurchaseButton");
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(engine::UIPointerDriver::Click(confirm));
+  (void)engine::UIPointerDriver::Click(confirm);  // a second tap while the pop-up closes
+  Seconds(0.5);
+  EXPECT_EQ(Coins(), GarageScreenController::StartingCoins - 8000);
+  EXPECT_EQ(SaveLoadController::GetInt("ResourceBike", 0), 1);
+  EXPECT_EQ(SaveLoadController::GetInt("vehicle_index", 0), 1);
+  EXPECT_EQ(CragScreenController::Instance()->currentPlayer, 1);
+  EXPECT_TRUE(OnScreen("SelectedBadge"));
+  EXPECT_FALSE(OnScreen("BuyVehicleButton")) << "an owned vehicle is not offered again";
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace crag
