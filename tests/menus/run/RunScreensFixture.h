@@ -16,6 +16,7 @@
 #include "game/flow/GameTime.h"
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/AnalyticsSdkInit.h"
+#include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag::testing {
@@ -25,6 +26,7 @@ class RunScreensFixture : public EngineTest {
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     RegisterContent(world());
+    KeepDailyRewardNotDue();
     world().Scenes().LoadScene(0);
     for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
     ASSERT_TRUE(InGameScene());
