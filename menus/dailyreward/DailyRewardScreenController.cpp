@@ -72,6 +72,15 @@ void DailyRewardScreenController::OnClaimButton() {
   }
 }
 
+void DailyRewardScreenController::SetClock(const std::shared_ptr<DailyRewardClock>& clock) {
+  for (const engine::Ref<DailyReward>& ref : dailyRewards) {
+    DailyReward* slot = ref.get();
+    if (!slot) continue;
+    slot->SetClock(clock);
+    if (slot->isActiveAndEnabled()) slot->ChangeRewardStatus();
+  }
+}
+
 void DailyRewardScreenController::HideScreen() {
   if (ScreenManager* screens = ScreenManager::Instance()) screens->UnloadScreen(GetComponent<NorvaneScreen>(), false);
 }

@@ -42,6 +42,8 @@ class DailyRewardScreenController : public engine::Behaviour {
   [[nodiscard]] DailyReward* CurrentDailyReward() const { return currentDailyReward.get(); }
 
   void OnClaimButton();
+  // Tests hand the slots their own clock; each slot shown is brought up to date on it.
+  void SetClock(const std::shared_ptr<DailyRewardClock>& clock);
 
   void Awake() override;
   void OnEnable() override;

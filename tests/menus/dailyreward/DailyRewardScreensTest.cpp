@@ -1,0 +1,231 @@
+// The daily reward screens in the real game: opening by themselves over the garage when a reward is due, the
+// claim through the pop-up (once, whatever is tapped), the week on a network clock the test holds, and the daily
+// reward notification each claim leaves.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/ContentRegistry.h"
+#include "content/menuscreens/MenuScreenTemplates.h"
+#include "engine/app/Reachability.h"
+#include "engine/core/World.h"
+#include "engine/sdk/LocalNotificationService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIPointerDriver.h"
+#include "framework/resources/NorvaneResourceManager.h"
+#include "framework/saveload/CustomSaveParameters.h"
+#include "framework/saveload/SaveLoadController.h"
+#include "framework/screens/ScreenManager.h"
+#include "menus/dailyreward/DailyRewardScreenController.h"
+#include "services/analytics/AnalyticsLogger.h"
+#include "services/analytics/AnalyticsSdkInit.h"
+#include "services/notifications/MobileAndroidNotificationManager.h"
+#include "services/notifications/MobileNotificationController.h"
+#include "tests/menus/dailyreward/FakeDailyRewardClock.h"
+#include "tests/testkit/EngineTest.h"
+
+namespace crag {
+namespace {
+
+using testing::Hour;
+
+class DailyRewardScreensTest : public testing::EngineTest {
+ protected:
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Reachability::SetOverride(std::nullopt);
+    AnalyticsSdkInit::loadedAndReady = false;
+  }
+  // Starts the game as a player with `plays` runs behind them; the garage shows.
+  void Boot(int plays) {
+    engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    SaveLoadController::SetInt(CustomSaveParameters::PlayCount, plays);
+    RegisterContent(world());
+    world().Scenes().LoadScene(0);
+    for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
+    ASSERT_TRUE(InGameScene());
+    Seconds(1.5);
+  }
+  [[nodiscard]] bool InGameScene() {
+    engine::Scene* active = world().Scenes().GetActiveScene();
+    return active && active->name() == "Game";
+  }
+  [[nodiscard]] bool OnScreen(const char* name) { return world().Find(name) != nullptr; }
+  bool Tap(const char* name) {
+    if (!engine::UIPointerDriver::Click(world().Find(name))) return false;
+    Frames(1);
+    return true;
+  }
+  // The garage's daily reward button.
+  void OpenFromGarage() {
+    ScreenManager::Instance()->LoadScreen(MenuScreens::Template(MenuScreens::DailyReward), true, false, 0.f);
+    Seconds(0.6);
+  }
+  // Which look each day's tile shows: u(nclaimed), r(eady), c(laimed), by the background on screen.
+  [[nodiscard]] std::string TilesShown() {
+    std::string looks;
+    for (int day = 1; day <= 7; ++day) {
+      const engine::GameObject* tile = world().Find("Day" + std::to_string(day) + "Slot");
+      char look = '?';
+      for (const auto& [name, letter] : {std::pair{"UnclaimedBackground", 'u'}, std::pair{"ReadyBackground", 'r'},
+                                         std::pair{"ClaimedBackground", 'c'}}) {
+        const engine::Transform* child = tile ? tile->transform()->Find(name) : nullptr;
+        if (child && child->gameObject()->activeSelf()) look = look == '?' ? letter : '!';
+      }
+      looks += look;
+    }
+    return looks;
+  }
+  [[nodiscard]] static int Reported(std::string_view name) {
+    int n = 0;
+    for (const auto& report : AnalyticsLogger::Instance()->RecentReports()) n += report.name == name ? 1 : 0;
+    return n;
+  }
+  [[nodiscard]] static const AnalyticsLogger::Report* Latest(std::string_view name) {
+    const auto& reports = AnalyticsLogger::Instance()->RecentReports();
+    for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
+      if (it->name == name) return &*it;
+    }
+    return nullptr;
+  }
+  [[nodiscard]] static int Coins() { return NorvaneResourceManager::Instance()->GetResource("ResourceCoin"); }
+  engine::LocalNotificationService& notifications() { return world().System<engine::LocalNotificationService>(); }
+};
+
+struct AutoOpenCase {
+  const char* what;
+  int plays;
+  int currentDay;
+  bool dayHasTimer;  // stored on the device's clock (the game is offline), so never over
+  bool opens;
+};
+
+class DailyRewardAutoOpenTest : public DailyRewardScreensTest, public ::testing::WithParamInterface<AutoOpenCase> {};
+
+TEST_P(DailyRewardAutoOpenTest, TheScreenOpensOverTheGarageOnlyWhenARewardIsDue) {
+  const AutoOpenCase& c = GetParam();
+  SaveLoadController::SetInt("Daily_Reward_Current_Day_Index", c.currentDay);
+  if (c.dayHasTimer) SaveLoadController::SetFloat("DailyReward_" + std::to_string(c.currentDay) + "Time", 1.f);
+  Boot(c.plays);
+  EXPECT_EQ(OnScreen("ClaimDailyRewardButton"), c.opens);
+  if (c.opens) {
+    EXPECT_EQ(TilesShown()[static_cast<std::size_t>(c.currentDay)], 'r');
+    EXPECT_EQ(DailyRewardScreenController::Instance()->CurrentDayIndex(), c.currentDay);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DailyRewardAutoOpenTest,
+    ::testing::Values(AutoOpenCase{"a new player, below the start session", 1, 0, false, false},
+                      AutoOpenCase{"enough runs, the first day never counted", 2, 0, false, true},
+                      AutoOpenCase{"enough runs, day 4 ready", 9, 3, false, true},
+                      AutoOpenCase{"enough runs, a countdown on the device clock", 9, 3, true, false}));
+
+TEST_F(DailyRewardScreensTest, AClaimGivesTheRewardOnceReportsItAndSchedulesTheNotification) {
+  Boot(2);
+  ASSERT_TRUE(OnScreen("ClaimDailyRewardButton"));
+  EXPECT_EQ(TilesShown(), "ruuuuuu");
+  const int coins = Coins();
+  engine::Button* claim = world().Find("ClaimDailyRewardButton")->GetComponent<engine::Button>();
+  ASSERT_TRUE(Tap("ClaimDailyRewardButton"));
+  claim->onClick.Invoke();  // a second tap on the screen's button while it goes
+  Seconds(0.6);
+  EXPECT_FALSE(OnScreen("ClaimDailyRewardButton")) << "the screen makes way for the pop-up";
+  ASSERT_TRUE(OnScreen("TapToClaimButton"));
+  EXPECT_EQ(world().Find("RewardAmount")->GetComponent<engine::Text>()->text(), "100");
+
+  engine::Button* tapToClaim = world().Find("TapToClaimButton")->GetComponent<engine::Button>();
+  ASSERT_TRUE(Tap("TapToClaimButton"));
+  tapToClaim->onClick.Invoke();  // a tap during the outro
+  Seconds(0.6);
+  EXPECT_FALSE(OnScreen("TapToClaimButton"));
+  EXPECT_FALSE(OnScreen("ClaimDailyRewardButton")) << "back where the screen was opened from";
+  EXPECT_EQ(Coins(), coins + 100);
+  EXPECT_EQ(SaveLoadController::GetInt("Daily_Reward_Current_Day_Index", -1), 1);
+  EXPECT_EQ(SaveLoadController::GetInt("Daily_Reward_Last_Claimed_Day_Index", -1), 0);
+  EXPECT_EQ(Reported("dailyRewardClaimed"), 1);
+  const AnalyticsLogger::Report* claimed = Latest("dailyRewardClaimed");
+  ASSERT_NE(claimed, nullptr);
+  EXPECT_EQ(claimed->parameters["day_count"], 1);
+  EXPECT_EQ(claimed->parameters["resource_earned"], 100);
+
+  // The start-up step asked for permission and scheduled the come-back set; the claim added tomorrow's reminder.
+  for (const int id : {10001, 10003, 10007, 1014}) EXPECT_NE(notifications().FindScheduled(id), nullptr) << id;
+  const engine::ScheduledNotification* reminder =
+      notifications().FindScheduled(MobileAndroidNotificationManager::DailyRewardId);
+  ASSERT_NE(reminder, nullptr);
+  EXPECT_EQ(reminder->channelId, "daily_reward_channel_id");
+  ASSERT_TRUE(notifications().SimulateClick(MobileAndroidNotificationManager::DailyRewardId));
+  Frames(1);
+  EXPECT_EQ(Reported("dailyRewardNotificationClicked"), 1);
+
+  // From the garage's button before tomorrow: the day counts, and the button only closes the screen.
+  OpenFromGarage();
+  EXPECT_EQ(TilesShown(), "cuuuuuu");
+  EXPECT_EQ(world().Find("ClaimDailyRewardButton")->GetComponentInChildren<engine::Text>()->text(), "CLOSE");
+  ASSERT_TRUE(Tap("ClaimDailyRewardButton"));
+  Seconds(0.6);
+  EXPECT_FALSE(OnScreen("ClaimDailyRewardButton"));
+  EXPECT_FALSE(OnScreen("TapToClaimButton"));
+  EXPECT_EQ(Coins(), coins + 100);
+}
+
+TEST_F(DailyRewardScreensTest, WithoutANotificationControllerTheClaimStillCompletes) {
+  Boot(2);
+  engine::Destroy(MobileNotificationController::Instance()->gameObject());
+  Frames(1);
+  ASSERT_EQ(MobileNotificationController::Instance(), nullptr);
+  const int coins = Coins();
+  ASSERT_TRUE(Tap("ClaimDailyRewardButton"));
+  Seconds(0.6);
+  ASSERT_TRUE(Tap("TapToClaimButton"));
+  Seconds(0.6);
+  EXPECT_FALSE(OnScreen("TapToClaimButton"));
+  EXPECT_EQ(Coins(), coins + 100);
+  EXPECT_EQ(Reported("dailyRewardClaimed"), 1);
+  EXPECT_EQ(notifications().FindScheduled(MobileAndroidNotificationManager::DailyRewardId), nullptr);
+}
+
+TEST_F(DailyRewardScreensTest, AWeekOnTheNetworkClockWrapsRoundToTheFirstDay) {
+  Boot(2);
+  auto clock = std::make_shared<testing::FakeClock>();
+  DailyRewardScreenController::Instance()->SetClock(clock);
+  Frames(1);
+  const char* before[] = {"ruuuuuu", "cruuuuu", "ccruuuu", "cccruuu", "ccccruu", "cccccru", "ccccccr"};
+  const int coins = Coins();
+  for (int day = 0; day < 7; ++day) {
+    SCOPED_TRACE(day);
+    if (day > 0) {
+      OpenFromGarage();
+      EXPECT_EQ(TilesShown()[static_cast<std::size_t>(day)], 'u') << "the day counts down";
+      ASSERT_TRUE(Tap("ClaimDailyRewardButton"));  // closes it
+      Seconds(0.6);
+      clock->now += 24 * Hour - 1;
+      OpenFromGarage();  // shown again: recomputed from the clock
+      EXPECT_EQ(TilesShown()[static_cast<std::size_t>(day)], 'u') << "a second early";
+      ASSERT_TRUE(Tap("ClaimDailyRewardButton"));
+      Seconds(0.6);
+      clock->now += 1;
+      OpenFromGarage();
+    }
+    EXPECT_EQ(TilesShown(), before[day]);
+    ASSERT_TRUE(Tap("ClaimDailyRewardButton"));
+    Seconds(0.6);
+    ASSERT_TRUE(Tap("TapToClaimButton"));
+    Seconds(0.6);
+  }
+  EXPECT_EQ(SaveLoadController::GetInt("Daily_Reward_Current_Day_Index", -1), 0);
+  EXPECT_EQ(Latest("dailyRewardClaimed")->parameters["day_count"], 7);
+  EXPECT_EQ(Coins(), coins + 100 + 200 + 300 + 500 + 750);
+  EXPECT_EQ(NorvaneResourceManager::Instance()->GetResource("ResourceJump"), 5);
+  EXPECT_EQ(NorvaneResourceManager::Instance()->GetResource("ResourceDiamond"), 10);
+  OpenFromGarage();
+  EXPECT_EQ(TilesShown(), "uuuuuuu") << "a new week";
+}
+
+}  // namespace
+}  // namespace crag
