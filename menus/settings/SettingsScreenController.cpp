@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Image.h"
+#include "framework/audio/AudioSliderSetting.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "framework/screens/ScreenManager.h"
 #include "game/flow/CragController.h"
@@ -15,8 +16,17 @@ float SettingsScreenController::ValueOf(const engine::Ref<engine::Slider>& slide
   return s ? s->value() : 0.f;
 }
 
+void SettingsScreenController::ShowStoredVolume(const engine::Ref<engine::Slider>& slider) {
+  engine::Slider* s = slider.get();
+  if (auto* setting = s ? s->GetComponent<AudioSliderSetting>() : nullptr) setting->LoadVolume();
+}
+
 void SettingsScreenController::OnEnable() {
   settingsScreen = GetComponent<NorvaneScreen>();
+  // The sliders' settings show the stored levels only from their first frame on: show them now, so that the
+  // visit starts from the levels in use.
+  ShowStoredVolume(soundSlider);
+  ShowStoredVolume(musicSlider);
   InitQualityButtons();
   if (engine::Text* version = versionText.get()) version->SetText("v" + engine::Application::version());
   const CragController* hub = CragController::Instance();

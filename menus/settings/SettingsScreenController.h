@@ -59,6 +59,7 @@ class SettingsScreenController : public engine::Behaviour {
   void ShowActiveTier(int level);
   [[nodiscard]] engine::Button* ButtonOf(QualityTier tier) const;
   [[nodiscard]] static float ValueOf(const engine::Ref<engine::Slider>& slider);
+  static void ShowStoredVolume(const engine::Ref<engine::Slider>& slider);
 
   engine::Ref<NorvaneScreen> settingsScreen;
   SettingsQualityTiers tiers;  // computed at the first enabling, kept for this screen's lifetime
