@@ -82,6 +82,7 @@ DailyReward* BuildSlot(engine::Transform* card, int day, const std::shared_ptr<D
   engine::Image* picture = engine::UIFactory::CreateImage("RewardImage", t, RewardColor(reward.get()), pictureSize);
   picture->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, 12.f});
   picture->SetRaycastTarget(false);
+  picture->SetType(engine::Image::Type::Sliced);  // the box keeps its corners
   view->rewardImageObject = picture;
   view->rewardAmountText = menukit::Ink("RewardAmount", t, "", 26, {0.f, -40.f}, {tileSize.x - 8.f, 34.f}, true);
 
@@ -128,6 +129,7 @@ void BuildClaimScreen(engine::GameObject& root) {
   engine::Image* glow = engine::UIFactory::CreatePanel("Glow", card, Hex("#FFF3C4"), {150.f, 150.f}, 75);
   glow->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, 40.f});
   engine::Image* picture = engine::UIFactory::CreateImage("RewardImage", card, Hex("#FFC107"), {110.f, 110.f});
+  picture->SetType(engine::Image::Type::Sliced);
   picture->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, 40.f});
   claim->rewardImage = picture;
   claim->rewardAmountText = menukit::Ink("RewardAmount", card, "0", 40, {0.f, -62.f}, {300.f, 50.f}, true);
