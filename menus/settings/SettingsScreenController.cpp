@@ -23,6 +23,7 @@ void SettingsScreenController::ShowStoredVolume(const engine::Ref<engine::Slider
 
 void SettingsScreenController::OnEnable() {
   settingsScreen = GetComponent<NorvaneScreen>();
+  closing = false;
   // The sliders' settings show the stored levels only from their first frame on: show them now, so that the
   // visit starts from the levels in use.
   ShowStoredVolume(soundSlider);
@@ -80,6 +81,8 @@ void SettingsScreenController::SetQuality(QualityTier tier) {
 }
 
 void SettingsScreenController::CloseSettingsScreen() {
+  if (closing) return;  // a second tap while the screen goes would resume the game twice
+  closing = true;
   if (ScreenManager* screens = ScreenManager::Instance()) screens->UnloadScreen(settingsScreen.get(), false);
   if (CragController* hub = CragController::Instance()) hub->ResumeGame();
 }

@@ -4,7 +4,8 @@
 // reads their values for its report), the three graphics quality tiers, the app's version, and buttons that open
 // the studio's social pages and the privacy policy in the system browser (http and https addresses only).
 //
-// Closing it hides it and resumes the game, whichever menu it was opened from. Each visit sends one "settings"
+// Closing it hides it and resumes the game, whichever menu it was opened from (once per visit, however often the
+// close button is tapped). Each visit sends one "settings"
 // report when the screen goes away, with the volumes before and after, the quality level in use, the time spent
 // and whether it was opened from the main menu (told by whether a run is under way, not by the time scale).
 
@@ -65,6 +66,7 @@ class SettingsScreenController : public engine::Behaviour {
   SettingsQualityTiers tiers;  // computed at the first enabling, kept for this screen's lifetime
   SettingsVisit visit;
   std::string qualityLevelName;
+  bool closing = false;
 };
 
 }  // namespace crag

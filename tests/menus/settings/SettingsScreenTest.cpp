@@ -15,6 +15,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIPointerDriver.h"
 #include "framework/audio/AudioController.h"
@@ -127,11 +128,12 @@ TEST_F(SettingsScreenTest, EachVisitFromEitherMenuReportsOnceAndResumesTheGame) 
   ASSERT_NE(OpenFromGarage(), nullptr);
   SliderNamed("SoundSlider")->SetValue(0.5f);
   Seconds(1.0);
+  engine::Button* close = world().Find("SettingsCloseButton")->GetComponent<engine::Button>();
   ASSERT_TRUE(Tap("SettingsCloseButton"));
-  (void)Tap("SettingsCloseButton");
+  close->onClick.Invoke();  // a second tap while it goes
   Seconds(0.6);
   EXPECT_FALSE(OnScreen("SettingsCloseButton"));
-  EXPECT_GE(resumed, 1) << "closing resumes the game from the garage too";
+  EXPECT_EQ(resumed, 1) << "closing resumes the game from the garage too, once";
   ASSERT_EQ(SettingsReports().size(), 1U);
   const auto& garage = SettingsReports().back()->parameters;
   EXPECT_EQ(garage["is_in_main_menu"], 1);
