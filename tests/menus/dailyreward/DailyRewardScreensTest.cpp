@@ -97,7 +97,7 @@ class DailyRewardScreensTest : public testing::EngineTest {
 };
 
 struct AutoOpenCase {
-  const char* what;
+  const char* name;
   int plays;
   int currentDay;
   bool dayHasTimer;  // stored on the device's clock (the game is offline), so never over
@@ -120,10 +120,11 @@ TEST_P(DailyRewardAutoOpenTest, TheScreenOpensOverTheGarageOnlyWhenARewardIsDue)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DailyRewardAutoOpenTest,
-    ::testing::Values(AutoOpenCase{"a new player, below the start session", 1, 0, false, false},
-                      AutoOpenCase{"enough runs, the first day never counted", 2, 0, false, true},
-                      AutoOpenCase{"enough runs, day 4 ready", 9, 3, false, true},
-                      AutoOpenCase{"enough runs, a countdown on the device clock", 9, 3, true, false}));
+    ::testing::Values(AutoOpenCase{"BelowTheStartSession", 1, 0, false, false},
+                      AutoOpenCase{"FirstDayNeverCounted", 2, 0, false, true},
+                      AutoOpenCase{"FourthDayReady", 9, 3, false, true},
+                      AutoOpenCase{"CountdownOnTheDeviceClock", 9, 3, true, false}),
+    [](const ::testing::TestParamInfo<AutoOpenCase>& param) { return std::string(param.param.name); });
 
 TEST_F(DailyRewardScreensTest, AClaimGivesTheRewardOnceReportsItAndSchedulesTheNotification) {
   Boot(2);
