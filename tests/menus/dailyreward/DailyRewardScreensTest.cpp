@@ -8,58 +8,31 @@
 #include <optional>
 #include <string>
 
-#include "content/ContentRegistry.h"
 #include "content/menuscreens/MenuScreenTemplates.h"
-#include "engine/app/Reachability.h"
 #include "engine/core/World.h"
 #include "engine/sdk/LocalNotificationService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIPointerDriver.h"
 #include "framework/resources/NorvaneResourceManager.h"
 #include "framework/saveload/CustomSaveParameters.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "framework/screens/ScreenManager.h"
 #include "menus/dailyreward/DailyRewardScreenController.h"
 #include "services/analytics/AnalyticsLogger.h"
-#include "services/analytics/AnalyticsSdkInit.h"
 #include "services/notifications/MobileAndroidNotificationManager.h"
 #include "services/notifications/MobileNotificationController.h"
 #include "tests/menus/dailyreward/FakeDailyRewardClock.h"
-#include "tests/testkit/EngineTest.h"
+#include "tests/menus/run/RunScreensFixture.h"
 
 namespace crag {
 namespace {
 
 using testing::Hour;
 
-class DailyRewardScreensTest : public testing::EngineTest {
+class DailyRewardScreensTest : public testing::RunScreensFixture {
  protected:
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Reachability::SetOverride(std::nullopt);
-    AnalyticsSdkInit::loadedAndReady = false;
-  }
-  // Starts the game as a player with `plays` runs behind them; the garage shows.
-  void Boot(int plays) {
-    engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
-    SaveLoadController::SetInt(CustomSaveParameters::PlayCount, plays);
-    RegisterContent(world());
-    world().Scenes().LoadScene(0);
-    for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
-    ASSERT_TRUE(InGameScene());
-    Seconds(1.5);
-  }
-  [[nodiscard]] bool InGameScene() {
-    engine::Scene* active = world().Scenes().GetActiveScene();
-    return active && active->name() == "Game";
-  }
-  [[nodiscard]] bool OnScreen(const char* name) { return world().Find(name) != nullptr; }
-  bool Tap(const char* name) {
-    if (!engine::UIPointerDriver::Click(world().Find(name))) return false;
-    Frames(1);
-    return true;
-  }
+  // A player with enough runs behind them for the daily reward.
+  void BeforeBoot() override { SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 2); }
   // The garage's daily reward button.
   void OpenFromGarage() {
     ScreenManager::Instance()->LoadScreen(MenuScreens::Template(MenuScreens::DailyReward), true, false, 0.f);
@@ -80,18 +53,6 @@ class DailyRewardScreensTest : public testing::EngineTest {
     }
     return looks;
   }
-  [[nodiscard]] static int Reported(std::string_view name) {
-    int n = 0;
-    for (const auto& report : AnalyticsLogger::Instance()->RecentReports()) n += report.name == name ? 1 : 0;
-    return n;
-  }
-  [[nodiscard]] static const AnalyticsLogger::Report* Latest(std::string_view name) {
-    const auto& reports = AnalyticsLogger::Instance()->RecentReports();
-    for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
-      if (it->name == name) return &*it;
-    }
-    return nullptr;
-  }
   [[nodiscard]] static int Coins() { return NorvaneResourceManager::Instance()->GetResource("ResourceCoin"); }
   engine::LocalNotificationService& notifications() { return world().System<engine::LocalNotificationService>(); }
 };
@@ -104,13 +65,18 @@ struct AutoOpenCase {
   bool opens;
 };
 
-class DailyRewardAutoOpenTest : public DailyRewardScreensTest, public ::testing::WithParamInterface<AutoOpenCase> {};
+class DailyRewardAutoOpenTest : public DailyRewardScreensTest, public ::testing::WithParamInterface<AutoOpenCase> {
+ protected:
+  void BeforeBoot() override {
+    const AutoOpenCase& c = GetParam();
+    SaveLoadController::SetInt(CustomSaveParameters::PlayCount, c.plays);
+    SaveLoadController::SetInt("Daily_Reward_Current_Day_Index", c.currentDay);
+    if (c.dayHasTimer) SaveLoadController::SetFloat("DailyReward_" + std::to_string(c.currentDay) + "Time", 1.f);
+  }
+};
 
 TEST_P(DailyRewardAutoOpenTest, TheScreenOpensOverTheGarageOnlyWhenARewardIsDue) {
   const AutoOpenCase& c = GetParam();
-  SaveLoadController::SetInt("Daily_Reward_Current_Day_Index", c.currentDay);
-  if (c.dayHasTimer) SaveLoadController::SetFloat("DailyReward_" + std::to_string(c.currentDay) + "Time", 1.f);
-  Boot(c.plays);
   EXPECT_EQ(OnScreen("ClaimDailyRewardButton"), c.opens);
   if (c.opens) {
     EXPECT_EQ(TilesShown()[static_cast<std::size_t>(c.currentDay)], 'r');
@@ -127,7 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AutoOpenCase>& param) { return std::string(param.param.name); });
 
 TEST_F(DailyRewardScreensTest, AClaimGivesTheRewardOnceReportsItAndSchedulesTheNotification) {
-  Boot(2);
   ASSERT_TRUE(OnScreen("ClaimDailyRewardButton"));
   EXPECT_EQ(TilesShown(), "ruuuuuu");
   const int coins = Coins();
@@ -176,7 +141,6 @@ TEST_F(DailyRewardScreensTest, AClaimGivesTheRewardOnceReportsItAndSchedulesTheN
 }
 
 TEST_F(DailyRewardScreensTest, WithoutANotificationControllerTheClaimStillCompletes) {
-  Boot(2);
   engine::Destroy(MobileNotificationController::Instance()->gameObject());
   Frames(1);
   ASSERT_EQ(MobileNotificationController::Instance(), nullptr);
@@ -192,7 +156,6 @@ TEST_F(DailyRewardScreensTest, WithoutANotificationControllerTheClaimStillComple
 }
 
 TEST_F(DailyRewardScreensTest, AWeekOnTheNetworkClockWrapsRoundToTheFirstDay) {
-  Boot(2);
   auto clock = std::make_shared<testing::FakeClock>();
   DailyRewardScreenController::Instance()->SetClock(clock);
   Frames(1);

@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentRegistry.h"
 #include "content/menuscreens/MenuScreenTemplates.h"
 #include "engine/app/Application.h"
-#include "engine/app/Reachability.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UIPointerDriver.h"
 #include "framework/audio/AudioController.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "framework/screens/ScreenManager.h"
@@ -25,49 +22,27 @@
 #include "game/flow/GameTime.h"
 #include "menus/settings/SettingsScreenController.h"
 #include "services/analytics/AnalyticsLogger.h"
-#include "services/analytics/AnalyticsSdkInit.h"
 #include "services/quality/CustomQualityController.h"
-#include "tests/testkit/DailyRewardNotDue.h"
-#include "tests/testkit/EngineTest.h"
+#include "tests/menus/run/RunScreensFixture.h"
 
 namespace crag {
 namespace {
 
-class SettingsScreenTest : public testing::EngineTest {
+class SettingsScreenTest : public testing::RunScreensFixture {
  protected:
   void SetUp() override {
-    engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    RunScreensFixture::SetUp();
     previousOpener = engine::Application::SetUrlOpener([this](const std::string& url) {
       opened.push_back(url);
       return true;
     });
-    RegisterContent(world());
-    testing::KeepDailyRewardNotDue();
-    world().Scenes().LoadScene(0);
-    for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
-    ASSERT_TRUE(InGameScene());
-    Seconds(1.5);
-    hub = CragController::Instance();
-    ASSERT_NE(hub, nullptr);
     resumes = hub->OnGameResume.Subscribe([this] { ++resumed; });
   }
   void TearDown() override {
     resumes.reset();
-    EngineTest::TearDown();
+    RunScreensFixture::TearDown();
     engine::Application::SetUrlOpener(previousOpener);
-    engine::Reachability::SetOverride(std::nullopt);
-    AnalyticsSdkInit::loadedAndReady = false;
     engine::QualitySettings::Reset();
-  }
-  [[nodiscard]] bool InGameScene() {
-    engine::Scene* active = world().Scenes().GetActiveScene();
-    return active && active->name() == "Game";
-  }
-  [[nodiscard]] bool OnScreen(const char* name) { return world().Find(name) != nullptr; }
-  bool Tap(const char* name) {
-    if (!engine::UIPointerDriver::Click(world().Find(name))) return false;
-    Frames(1);
-    return true;
   }
   // The garage's settings button.
   SettingsScreenController* OpenFromGarage() {
@@ -93,7 +68,6 @@ class SettingsScreenTest : public testing::EngineTest {
     return reports;
   }
 
-  CragController* hub = nullptr;
   engine::Subscription resumes;
   int resumed = 0;
   std::vector<std::string> opened;
