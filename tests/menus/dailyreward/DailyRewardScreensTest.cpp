@@ -92,6 +92,34 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoOpenCase{"CountdownOnTheDeviceClock", 9, 3, true, false}),
     [](const ::testing::TestParamInfo<AutoOpenCase>& param) { return std::string(param.param.name); });
 
+class DailyRewardAfterARunTest : public DailyRewardScreensTest {
+ protected:
+  void BeforeBoot() override { SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 1); }
+};
+
+TEST_F(DailyRewardAfterARunTest, TheGarageLooksEachTimeItShowsAndAClaimedDayStaysClosed) {
+  // The garage shows as a run ends, before the run is counted: the second run's end is the first visit that
+  // finds enough runs.
+  const bool shownAfter[] = {false, true};
+  for (const bool shown : shownAfter) {
+    EXPECT_FALSE(OnScreen("ClaimDailyRewardButton"));
+    StartRun();
+    hub->EndGame();
+    Seconds(1.5);
+    ASSERT_FALSE(hub->IsRunActive());
+    EXPECT_EQ(OnScreen("ClaimDailyRewardButton"), shown) << Stored(CustomSaveParameters::PlayCount);
+  }
+  EXPECT_EQ(TilesShown(), "ruuuuuu");
+  ASSERT_TRUE(Tap("ClaimDailyRewardButton"));
+  Seconds(0.6);
+  ASSERT_TRUE(Tap("TapToClaimButton"));
+  Seconds(0.6);
+  StartRun();
+  hub->EndGame();
+  Seconds(1.5);
+  EXPECT_FALSE(OnScreen("ClaimDailyRewardButton")) << "tomorrow's reward is not due yet";
+}
+
 TEST_F(DailyRewardScreensTest, AClaimGivesTheRewardOnceReportsItAndSchedulesTheNotification) {
   ASSERT_TRUE(OnScreen("ClaimDailyRewardButton"));
   EXPECT_EQ(TilesShown(), "ruuuuuu");
