@@ -1,6 +1,7 @@
 #include "content/garage/GarageKit.h"
 #include "content/garage/GarageScreens.h"
 #include "content/levels/LevelTemplates.h"
+#include "content/menuscreens/MenuScreenTemplates.h"
 #include "content/screens/ScreenTemplates.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -65,6 +66,7 @@ void BuildGarage(engine::GameObject& root) {
     garage->screens.emplace_back(GarageScreens::Find(GarageScreens::Tabs[i]));
   }
   garage->playButton = MenuButton("PlayButton", panel, "PLAY", GoColor, {360.f, -218.f}, {200.f, 92.f});
+  MenuScreens::AddDailyRewardOpener(panel);  // opens the daily rewards by itself while one is due
 
   garage->inGameLoadingScreen = GarageScreens::Template(LoadingCurtainTemplate);
   garage->unlockedBoosterScreen = GarageScreens::Template(GarageScreens::UnlockedBooster);

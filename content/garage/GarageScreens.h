@@ -3,7 +3,7 @@
 // showroom, coins gold, diamonds cyan, locked things grey.
 //
 //   GarageScreen           sort order 1: the tab row, play, settings, store, daily reward, coin and diamond totals
-//   VehicleScreen          sort order 6: tab 1, the vehicle carousel with its step, buy and select buttons
+//   VehicleScreen          sort order 2: tab 1, the vehicle carousel with its step, buy and select buttons
 //   UnlockedBoosterScreen  sort order 7: "a tab has unlocked", opens the booster tab
 //   UnlockedUpgradeScreen  sort order 7: the upgrade tab has unlocked, opens it
 //   NewBoosterScreen       sort order 7: the picture of a booster just given, opens the booster tab

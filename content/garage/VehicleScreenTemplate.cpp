@@ -21,7 +21,9 @@ namespace {
 
 using engine::Vector2;
 
-constexpr int tabOrder = 6;
+// The fail screen's order: the two are never up together (the fail screen leaves as the garage comes, and a tab
+// waiting behind it shows the moment it goes), and the settings (6) and notices (7) open over a tab.
+constexpr int tabOrder = 2;
 constexpr std::string_view cardTemplate = "VehicleCard";
 constexpr Vector2 cardSize{240.f, 250.f};
 constexpr Vector2 viewSize{960.f, 280.f};

@@ -50,19 +50,29 @@ class GarageScreensSceneTest : public testing::EngineTest {
 };
 
 TEST_F(GarageScreensSceneTest, ScreensNotInTheGameYetLeaveOneWarningEachAndAGreyedButton) {
-  for (const char* screen : {"StageScreen", "UpgradeScreen", "BoosterScreen", "SettingsScreen", "InAppPurchaseScreen",
-                             "DailyRewardScreen"}) {
+  for (const char* screen : {"StageScreen", "UpgradeScreen", "BoosterScreen", "InAppPurchaseScreen"}) {
     SCOPED_TRACE(screen);
     EXPECT_EQ(log().Count(engine::LogLevel::Warning, std::string("\"") + screen + "\" screen"), 1);
   }
-  for (const char* button : {"SettingsButton", "InAppPurchaseButton", "StageTabButton", "BoosterTabButton"}) {
+  for (const char* button : {"InAppPurchaseButton", "StageTabButton", "BoosterTabButton"}) {
     SCOPED_TRACE(button);
     ASSERT_TRUE(OnScreen(button));
     EXPECT_FALSE(world().Find(button)->GetComponent<engine::Button>()->interactable());
   }
   EXPECT_TRUE(world().Find("VehicleTabButton")->GetComponent<engine::Button>()->interactable());
+  EXPECT_TRUE(world().Find("SettingsButton")->GetComponent<engine::Button>()->interactable());
+  EXPECT_EQ(log().Count(engine::LogLevel::Warning, "\"SettingsScreen\" screen"), 0);
   EXPECT_EQ(GarageScreenController::Instance()->CurrentTabIndex(), GarageScreenController::VehicleTabIndex);
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GarageScreensSceneTest, TheSettingsOpenOverTheVehicleTabAndCloseBackToIt) {
+  ASSERT_TRUE(Tap("SettingsButton"));
+  ASSERT_TRUE(OnScreen("SettingsCloseButton"));
+  ASSERT_TRUE(Tap("SettingsCloseButton"));
+  EXPECT_FALSE(OnScreen("SettingsCloseButton"));
+  EXPECT_TRUE(Tap("NextVehicleButton")) << "the vehicle tab is still there";
+  EXPECT_TRUE(OnScreen("BuyVehicleButton"));
 }
 
 TEST_F(GarageScreensSceneTest, TheSecondVehicleIsBoughtOnceWithTheFirstLaunchsCoins) {
