@@ -40,6 +40,7 @@
 #include "game/vehicle/carController.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
 namespace {
@@ -60,6 +61,7 @@ class RunExtrasSceneTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    testing::AcceptPrivacyPolicyEarlier();
     RegisterContent(world());
   }
   void TearDown() override {

@@ -17,6 +17,7 @@
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag::testing {
 
@@ -24,6 +25,7 @@ class RunScreensFixture : public EngineTest {
  protected:
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    AcceptPrivacyPolicyEarlier();
     RegisterContent(world());
     world().Scenes().LoadScene(0);
     for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
