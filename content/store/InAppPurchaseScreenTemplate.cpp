@@ -62,10 +62,10 @@ void BuildCard(engine::GameObject& root) {
   picture->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, 6.f});
   card->_imgMain = picture;
 
-  engine::Image* flag = engine::UIFactory::CreatePanel("Badge", c, Hex("#E53935"), {132.f, 28.f}, 14);
-  flag->GetComponent<engine::RectTransform>()->SetAnchoredPosition({78.f, 96.f});
+  engine::Image* flag = engine::UIFactory::CreatePanel("Badge", c, Hex("#E53935"), {150.f, 28.f}, 14);
+  flag->GetComponent<engine::RectTransform>()->SetAnchoredPosition({70.f, 97.f});
   card->_imgFlag = flag;
-  card->_txtFlag = runkit::Label("BadgeText", flag->transform(), "", 15, {0.f, 0.f}, {128.f, 26.f}, true);
+  card->_txtFlag = runkit::Label("BadgeText", flag->transform(), "", 14, {0.f, 0.f}, {144.f, 26.f}, true);
   flag->gameObject()->SetActive(false);
 
   engine::Button* buy = runkit::Button("BuyPackButton", c, "", Hex("#4CAF50"), {0.f, -62.f}, {220.f, 46.f});
@@ -102,9 +102,10 @@ engine::GameObject* BuildWaitOverlay(engine::Transform* parent) {
                                                            {4000.f, 4000.f});
   engine::Transform* o = backdrop->transform();
   for (int i = 0; i < 4; ++i) {
-    Icon(("Dot" + std::to_string(i + 1)).c_str(), o, "#FFC107", {-66.f + 44.f * static_cast<float>(i), 16.f}, 26.f);
+    Icon(("Dot" + std::to_string(i + 1)).c_str(), o, "#FFC107", {-66.f + 44.f * static_cast<float>(i), 170.f}, 26.f);
   }
-  runkit::Label("Waiting", o, "Waiting for the store...", 24, {0.f, -34.f}, {420.f, 40.f}, true);
+  // Above the store's confirmation sheet, which comes up at the bottom.
+  runkit::Label("Waiting", o, "Waiting for the store...", 24, {0.f, 124.f}, {420.f, 40.f}, true);
   auto* overlay = backdrop->gameObject()->AddComponent<IAPLoadingOverlay>();
   overlay->_duration = 1.2f;
   overlay->_color = Hex("#FFC107");
