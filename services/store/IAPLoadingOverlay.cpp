@@ -20,8 +20,9 @@ struct PulseHalf {
   float scale;
 };
 
+// Children are switched on after the overlay's own OnEnable runs: "active" is each object's own flag down the tree.
 void CollectActiveImages(engine::GameObject& object, std::vector<engine::Ref<engine::Image>>& out) {
-  if (!object.activeInHierarchy()) return;
+  if (!object.activeSelf()) return;
   if (auto* image = object.GetComponent<engine::Image>()) out.emplace_back(image);
   for (engine::Transform* child : object.transform()->children()) CollectActiveImages(*child->gameObject(), out);
 }
