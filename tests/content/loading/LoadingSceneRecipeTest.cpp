@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentRegistry.h"
+#include "engine/app/Application.h"
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
 #include "engine/sdk/AdNetworkSdk.h"
@@ -180,6 +181,16 @@ TEST_F(LoadingSceneRecipeTest, FirstStartWaitsAtThePrivacyGateOnlineOrOfflineUnt
     EXPECT_FALSE(InGameScene()) << "neither being offline nor the time-out passes the gate";
     EXPECT_EQ(StepsRun(), upToTheGate);
     EXPECT_EQ(log().Count(engine::LogLevel::Warning, "not finished after"), 0);
+    std::vector<std::string> opened;
+    (void)engine::Application::SetUrlOpener([&opened](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+    ASSERT_TRUE(engine::UIPointerDriver::Click(world().Find("PrivacyPolicyLinkButton")));
+    Frames(2);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://crag.example/privacy"}) << "the configured policy page";
+    EXPECT_FALSE(InGameScene()) << "reading the policy does not accept it";
+    (void)engine::Application::SetUrlOpener({});
     ASSERT_TRUE(engine::UIPointerDriver::Click(world().Find("AcceptPrivacyButton")));
     Seconds(online ? 5.0 : 4.0);
     EXPECT_TRUE(InGameScene());
