@@ -114,7 +114,8 @@ engine::GameObject* BuildWaitOverlay(engine::Transform* parent) {
 }
 
 void BuildStoreScreen(engine::GameObject& root) {
-  engine::Transform* panel = runkit::PopScreen(root, StoreScreens::InAppPurchase, StoreScreens::InAppPurchaseOrder, true);
+  engine::Transform* panel =
+      runkit::PopScreen(root, StoreScreens::InAppPurchase, StoreScreens::InAppPurchaseOrder, true);
   auto* manager = root.AddComponent<IAPManager>();
   SOIAPProductsDatabase* catalogue = engine::AssetDatabase::LoadConfig<SOIAPProductsDatabase>("iap_products");
   for (IAPProductInfo& product : catalogue->Products) {
@@ -134,7 +135,8 @@ void BuildStoreScreen(engine::GameObject& root) {
                                          {shopSize.x * 0.5f - 40.f, 0.f}, {52.f, 52.f});
   close->onClick.AddPersistentListener(manager, &IAPManager::CloseInAppScreen, "CloseInAppScreen");
 
-  engine::RectTransform* holder = engine::UIFactory::CreateRect("Packs", s, {3 * cardSize.x + 2 * 18.f, 2 * cardSize.y + 22.f});
+  const Vector2 packsSize{3 * cardSize.x + 2 * 18.f, 2 * cardSize.y + 22.f};
+  engine::RectTransform* holder = engine::UIFactory::CreateRect("Packs", s, packsSize);
   holder->SetAnchoredPosition({0.f, -32.f});
   auto* grid = holder->gameObject()->AddComponent<engine::GridLayoutGroup>();
   grid->cellSize = cardSize;

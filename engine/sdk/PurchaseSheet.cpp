@@ -48,7 +48,8 @@ void PurchaseSheet::Build(const Product& product, std::string_view outcomeText) 
 
   Text* heading = SheetText("Heading", c, "Confirm your purchase", 28, Hex("#263238"), 82.f);
   heading->SetFontStyle(FontStyle::Bold);
-  const std::string title = product.metadata.localizedTitle.empty() ? product.definition.id : product.metadata.localizedTitle;
+  const std::string& title =
+      product.metadata.localizedTitle.empty() ? product.definition.id : product.metadata.localizedTitle;
   SheetText("Product", c, title, 24, Hex("#37474F"), 42.f);
   Text* price = SheetText("Price", c, product.metadata.localizedPriceString, 26, Hex("#2E7D32"), 8.f);
   price->SetFontStyle(FontStyle::Bold);

@@ -65,7 +65,8 @@ engine::Routine IAPLoadingOverlay::Pulse(engine::Ref<engine::Image> image, float
       engine::Image* pulsing = image.get();
       if (!pulsing) co_return;
       const float t = std::clamp(elapsed / half, 0.f, 1.f);
-      pulsing->SetColor(engine::Color(_color.r, _color.g, _color.b, part.alphaFrom + (part.alphaTo - part.alphaFrom) * t));
+      const float alpha = part.alphaFrom + (part.alphaTo - part.alphaFrom) * t;
+      pulsing->SetColor(engine::Color(_color.r, _color.g, _color.b, alpha));
       pulsing->transform()->SetLocalScale(start + (end - start) * t);
       co_await engine::NextFrame{};
     }

@@ -67,10 +67,10 @@ class LoadingSceneRecipeTest : public testing::EngineTest {
   }
 };
 
-const std::vector<std::string> stepOrder{"NetworkController",    "PrivacyPolicy",        "AnalyticsSdkInit",     "RemoteConfig",
-                                         "SocialSdkManager",     "ATTContextController", "DebugPanel",
-                                         "QualitySettings",      "Ads",                  "AnalyticsLogger",
-                                         "LoadingController"};
+const std::vector<std::string> stepOrder{"NetworkController", "PrivacyPolicy",   "AnalyticsSdkInit",
+                                         "RemoteConfig",      "SocialSdkManager", "ATTContextController",
+                                         "DebugPanel",        "QualitySettings",  "Ads",
+                                         "AnalyticsLogger",   "LoadingController"};
 
 TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {
   Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
@@ -226,8 +226,8 @@ TEST_F(LoadingSceneRecipeTest, AGateWhoseScreenIsDestroyedNeverStallsStartUpAndS
 
 TEST_F(LoadingSceneRecipeTest, APurchaseTheStoreStillHoldsIsGrantedAtStartExactlyOnce) {
   // Paid in an earlier run that ended before the grant was stored: the store hands it over again.
-  const engine::Json journal = {{"nextTransaction", 2},
-                                {"transactions", {{{"id", "sandbox-1"}, {"product", "productfour"}, {"deferred", false}}}}};
+  const engine::Json unfinished = {{"id", "sandbox-1"}, {"product", "productfour"}, {"deferred", false}};
+  const engine::Json journal = {{"nextTransaction", 2}, {"transactions", engine::Json::array({unfinished})}};
   ASSERT_TRUE(engine::WriteFileAtomic(engine::SandboxStore::JournalPath(), journal.dump()));
   RestartWorld();
   const auto granted = [this] { return log().Count(engine::LogLevel::Info, "Purchase of 'productfour' granted"); };

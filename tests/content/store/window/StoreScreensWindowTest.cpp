@@ -169,8 +169,10 @@ TEST_F(StoreScreensWindowTest, TheCrossPromotionPanelShowsTheListsAdAndOpensItsL
   testing::LoopbackServer server;  // after what its handlers read: stopped before they go
   server.server().Get("/lists/" + engine::Application::identifier() + ".xml",
                       [&](const httplib::Request&, httplib::Response& r) { r.set_content(list, "application/xml"); });
-  server.server().Get("/panel.png", [&](const httplib::Request&, httplib::Response& r) { r.set_content(picture, "image/png"); });
-  server.server().Get("/icon.png", [&](const httplib::Request&, httplib::Response& r) { r.set_content(icon, "image/png"); });
+  server.server().Get("/panel.png",
+                      [&](const httplib::Request&, httplib::Response& r) { r.set_content(picture, "image/png"); });
+  server.server().Get("/icon.png",
+                      [&](const httplib::Request&, httplib::Response& r) { r.set_content(icon, "image/png"); });
   server.Start();
   list =
       "<?xml version=\"1.0\"?>\n<ads>\n  <panels counter=\"1\" active=\"true\">\n"
