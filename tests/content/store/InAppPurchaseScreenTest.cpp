@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/NorvaneResourceManager.h"
+#include "services/analytics/AnalyticsLogger.h"
+#include "services/analytics/EventSaveSystem.h"
 #include "services/store/IAPManager.h"
 #include "tests/content/store/StoreScreenFixture.h"
 
@@ -96,6 +98,25 @@ TEST_F(InAppPurchaseScreenTest, TheCloseButtonTakesTheStoreAway) {
   Seconds(1.0);
   EXPECT_EQ(world().Find("Packs"), nullptr);
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(InAppPurchaseScreenTest, OnlyTheFirstOpeningOfTheStoreIsReported) {
+  const auto reports = [] {
+    int count = 0;
+    for (const CustomEventData& event : EventSaveSystem::Load(AnalyticsLogger::SavedEventsKey).events) {
+      const EventValue* screen = event.Find("screen_opened");
+      count += event.EventName == "screenOpenedFirstTime" && screen &&
+                       std::get<std::string>(*screen) == IAPManager::ScreenName
+                   ? 1
+                   : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(reports(), 1);
+  ASSERT_TRUE(Tap("CloseInAppPurchaseButton"));
+  Seconds(1.0);
+  ASSERT_NE(OpenScreen(StoreScreens::InAppPurchase), nullptr);
+  EXPECT_EQ(reports(), 1) << "opened again: nothing more";
 }
 
 }  // namespace
