@@ -37,6 +37,7 @@
 #include "services/quality/QualitySettingsController.h"
 #include "services/store/PendingPurchaseGranter.h"
 #include "services/store/SOIAPProductsDatabase.h"
+#include "services/store/StoreDebugOptions.h"
 
 namespace crag {
 namespace {
@@ -152,8 +153,10 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
       engine::AssetDatabase::LoadConfig<GameQualityConfigSO>("quality_config");
 
   // Not a step: purchases the store still holds are granted as soon as the service answers, without holding start-up.
-  GameObject::Create("PendingPurchases", root->transform())->AddComponent<PendingPurchaseGranter>()->_productsDatabase =
+  GameObject* purchases = GameObject::Create("PendingPurchases", root->transform());
+  purchases->AddComponent<PendingPurchaseGranter>()->_productsDatabase =
       engine::AssetDatabase::LoadConfig<SOIAPProductsDatabase>("iap_products");
+  purchases->AddComponent<StoreDebugPage>();  // the debug panel's "Store" page
 
   // The start-up order. A new step goes in here, before the loading bar (the last step).
   controller->loadingCheckList = {network,         privacy,    analytics, remoteConfig, social,
