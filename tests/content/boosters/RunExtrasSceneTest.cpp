@@ -39,6 +39,7 @@
 #include "game/vehicle/VehicleSoundController.h"
 #include "game/vehicle/carController.h"
 #include "services/analytics/AnalyticsSdkInit.h"
+#include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
 #include "tests/testkit/PrivacyGate.h"
 
@@ -63,6 +64,7 @@ class RunExtrasSceneTest : public testing::EngineTest {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     testing::AcceptPrivacyPolicyEarlier();
     RegisterContent(world());
+    testing::KeepDailyRewardNotDue();
   }
   void TearDown() override {
     EngineTest::TearDown();

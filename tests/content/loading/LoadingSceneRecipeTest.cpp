@@ -67,10 +67,12 @@ class LoadingSceneRecipeTest : public testing::EngineTest {
   }
 };
 
-const std::vector<std::string> stepOrder{"NetworkController", "PrivacyPolicy",   "AnalyticsSdkInit",
-                                         "RemoteConfig",      "SocialSdkManager", "ATTContextController",
-                                         "DebugPanel",        "QualitySettings",  "Ads",
-                                         "AnalyticsLogger",   "LoadingController"};
+const std::vector<std::string> stepOrder{"NetworkController",    "PrivacyPolicy",
+                                         "AnalyticsSdkInit",     "RemoteConfig",
+                                         "SocialSdkManager",     "ATTContextController",
+                                         "MobileNotificationController", "DebugPanel",
+                                         "QualitySettings",      "Ads",
+                                         "AnalyticsLogger",      "LoadingController"};
 
 TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {
   Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
