@@ -5,6 +5,7 @@
 #include "content/game/GameAudio.h"
 #include "content/game/GameCameraRig.h"
 #include "content/game/NamedClickRouter.h"
+#include "content/store/StoreScreenTemplates.h"
 #include "content/levels/GarageGround.h"
 #include "content/hud/RunHudRecipe.h"
 #include "content/levels/LevelTemplates.h"
@@ -157,7 +158,8 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   devtools::BuildSpeedTestPanel();  // hidden; the debug panel's "Test" switch shows it
 
   RunScreens::Register();
-  GarageScreens::Register();
+  StoreScreens::Register();
+  GarageScreens::Register();  // after the screens it leads to, so that it finds them
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);
   screensObject->AddComponent<ScreenManager>()->_screenConfig =

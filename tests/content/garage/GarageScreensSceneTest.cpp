@@ -16,6 +16,7 @@
 #include "menus/garage/GarageScreenController.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
 namespace {
@@ -24,6 +25,7 @@ class GarageScreensSceneTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    testing::AcceptPrivacyPolicyEarlier();
     RegisterContent(world());
     world().Scenes().LoadScene(0);
     for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
@@ -50,18 +52,22 @@ class GarageScreensSceneTest : public testing::EngineTest {
 };
 
 TEST_F(GarageScreensSceneTest, ScreensNotInTheGameYetLeaveOneWarningEachAndAGreyedButton) {
-  for (const char* screen : {"StageScreen", "UpgradeScreen", "BoosterScreen", "InAppPurchaseScreen"}) {
+  for (const char* screen : {"StageScreen", "UpgradeScreen", "BoosterScreen"}) {
     SCOPED_TRACE(screen);
     EXPECT_EQ(log().Count(engine::LogLevel::Warning, std::string("\"") + screen + "\" screen"), 1);
   }
-  for (const char* button : {"InAppPurchaseButton", "StageTabButton", "BoosterTabButton"}) {
+  for (const char* button : {"StageTabButton", "UpgradeTabButton", "BoosterTabButton"}) {
     SCOPED_TRACE(button);
     ASSERT_TRUE(OnScreen(button));
     EXPECT_FALSE(world().Find(button)->GetComponent<engine::Button>()->interactable());
   }
   EXPECT_TRUE(world().Find("VehicleTabButton")->GetComponent<engine::Button>()->interactable());
-  EXPECT_TRUE(world().Find("SettingsButton")->GetComponent<engine::Button>()->interactable());
-  EXPECT_EQ(log().Count(engine::LogLevel::Warning, "\"SettingsScreen\" screen"), 0);
+  for (const char* button : {"SettingsButton", "InAppPurchaseButton"}) {
+    SCOPED_TRACE(button);
+    EXPECT_TRUE(world().Find(button)->GetComponent<engine::Button>()->interactable());
+  }
+  EXPECT_FALSE(log().Contains("\"SettingsScreen\" screen"));
+  EXPECT_FALSE(log().Contains("\"InAppPurchaseScreen\" screen"));
   EXPECT_EQ(GarageScreenController::Instance()->CurrentTabIndex(), GarageScreenController::VehicleTabIndex);
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
