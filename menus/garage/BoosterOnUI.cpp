@@ -14,9 +14,11 @@ void BoosterOnUI::SetBoosterData(const BoosterResourceVO& entry) {
   boosterDescription = entry._resourceDescription;
   if (boosterButton) boosterButton->gameObject()->SetName(entry._resourceName + "BoosterCardButton");
   if (boosterAmountText) boosterAmountText->SetText(std::to_string(GetResource()));
+  if (boosterNameText) boosterNameText->SetText(entry._resourceName);
 }
 
 void BoosterOnUI::SelectBooster() {
+  if (selectedFrame) selectedFrame->SetActive(true);
   if (boosterButtonAnimator) {
     boosterButtonAnimator->SetBool(BackToNormalBool, false);
     boosterButtonAnimator->SetTrigger(SelectedTrigger);
@@ -37,6 +39,7 @@ void BoosterOnUI::SelectBooster() {
 
 void BoosterOnUI::DeselectBooster() {
   if (boosterButtonAnimator) boosterButtonAnimator->SetBool(BackToNormalBool, true);
+  if (selectedFrame) selectedFrame->SetActive(false);
   isSelected = false;
 }
 

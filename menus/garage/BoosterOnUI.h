@@ -10,16 +10,13 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/event/Event.h"
 #include "framework/resources/BoosterResourceVO.h"
 #include "framework/resources/NorvaneResource.h"
-
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class Text;
-}  // namespace engine
 
 namespace crag {
 
@@ -61,6 +58,9 @@ class BoosterOnUI : public NorvaneResource {
   engine::Ref<engine::Button> boosterButton;
   engine::Ref<engine::Animator> boosterButtonAnimator;
   engine::Ref<engine::Animator> numberFeedbackAnimator;
+  // Not driven by the animators: the booster's name and a frame shown while the card is selected.
+  engine::Ref<engine::Text> boosterNameText;
+  engine::Ref<engine::GameObject> selectedFrame;
 
  protected:
   void ResourceUpdateOperations(int total) override;

@@ -18,20 +18,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/resources/BoosterResourceData.h"
+#include "menus/garage/BoosterOnUI.h"
 #include "framework/screens/NorvaneScreen.h"
 #include "engine/event/Subscription.h"
 #include "services/ads/AdResult.h"
 
-namespace engine {
-class Animator;
-class Button;
-class Text;
-}  // namespace engine
-
 namespace crag {
 
-class BoosterOnUI;
-class BoosterResourceData;
 struct BoosterSelectVO;
 
 class BoosterUIController : public engine::Behaviour {

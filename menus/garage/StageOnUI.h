@@ -15,21 +15,16 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/levels/StageBonusSO.h"
 #include "framework/resources/NorvaneResource.h"
 #include "framework/resources/StageResourceVO.h"
 
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-class Text;
-}  // namespace engine
-
 namespace crag {
 
-class StageBonusSO;
-class StageBonusVO;
 
 class StageOnUI : public NorvaneResource {
  public:

@@ -14,17 +14,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/resources/StageResourceData.h"
+#include "framework/ui/SnapScrollViewScript.h"
+#include "menus/garage/StageOnUI.h"
 #include "engine/event/Subscription.h"
-
-namespace engine {
-class VerticalLayoutGroup;
-}
 
 namespace crag {
 
-class SnapScrollViewScript;
-class StageOnUI;
-class StageResourceData;
 
 class StageUIController : public engine::Behaviour {
  public:

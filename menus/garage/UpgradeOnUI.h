@@ -18,6 +18,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/sound/SoundPlayerSO.h"
 #include "framework/screens/NorvaneScreen.h"
 #include "menus/garage/UpgradePurchasePopUp.h"
 #include "engine/event/Event.h"
@@ -26,17 +31,8 @@
 #include "framework/resources/UpgradeResourceVO.h"
 #include "services/ads/AdResult.h"
 
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-class Text;
-}  // namespace engine
-
 namespace crag {
 
-class SoundPlayerSO;
 
 class UpgradeOnUI : public NorvaneResource {
  public:

@@ -13,12 +13,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/resources/VehicleResourceData.h"
+#include "menus/garage/UpgradeOnUI.h"
 #include "engine/event/Subscription.h"
 
 namespace crag {
 
-class UpgradeOnUI;
-class VehicleResourceData;
 
 class UpgradeUIController : public engine::Behaviour {
  public:
