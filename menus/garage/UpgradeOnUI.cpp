@@ -157,7 +157,11 @@ void UpgradeOnUI::OpenPurchasePopUpScreen() {
                               : nullptr;
   UpgradePurchasePopUp* popUp = loaded ? loaded->GetComponent<UpgradePurchasePopUp>() : nullptr;
   openPurchasePopUp = popUp;
-  if (popUp) DecoratePurchasePopUp(*popUp);
+  if (!popUp) {
+    engine::Log::Warning("Upgrade '{}': the purchase pop-up is not available", config._resourceName);
+    return;
+  }
+  DecoratePurchasePopUp(*popUp);
 }
 
 void UpgradeOnUI::OpenUpgradeAdPopUp() {
