@@ -16,8 +16,9 @@ if(CRAG_WERROR)
   target_compile_options(crag_options INTERFACE -Werror)
 endif()
 if(CRAG_SANITIZE)
+  # -O1 in Debug: the checks stay and asserts stay on, while the long scenario runs take minutes, not tens of them.
   target_compile_options(crag_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                         -fno-sanitize-recover=undefined)
+                         -fno-sanitize-recover=undefined $<$<CONFIG:Debug>:-O1>)
   target_link_options(crag_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(CRAG_DEBUG_PANEL)
