@@ -93,7 +93,7 @@ void UpgradeOnUI::RefreshButtons() {
 }
 
 void UpgradeOnUI::ShowPurchaseLook(bool affordable) {
-  ButtonActivator* activator = _upgradeButton ? _upgradeButton->GetComponentInChildren<ButtonActivator>() : nullptr;
+  ButtonActivator* activator = _upgradeButton ? _upgradeButton->GetComponentInChildren<ButtonActivator>(true) : nullptr;
   if (!activator) return;
   if (affordable) {
     activator->EnableButtonContents();
