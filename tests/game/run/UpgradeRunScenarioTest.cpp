@@ -1,7 +1,11 @@
-// An engine upgrade bought on the garage's upgrade tab reaches the next run: over the full-gas scenario on the
-// test track, the run after the purchase drives with the engine one level higher and its faster statistics.
+// An engine upgrade bought with taps on the garage's upgrade tab reaches the next run: over the full-gas scenario,
+// the run after the purchase reports the engine one level higher and its vehicle drives with the faster engine
+// row. (The top speed itself is measured on the vehicle test track's flat, EngineUpgradeTopSpeedTest: on the
+// scenario's hills the fastest moment is a descent, whatever the engine.)
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +14,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UIPointerDriver.h"
 #include "framework/saveload/CustomSaveParameters.h"
-#include "menus/garage/UpgradeOnUI.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "framework/screens/ScreenManager.h"
 #include "game/flow/CragController.h"
@@ -66,7 +69,7 @@ TEST_F(UpgradeRunScenarioTest, ARunAfterBuyingTheEngineUpgradeDrivesWithTheHighe
   int step = 0;
   int wait = 0;
   const auto tap = [&](const char* name) {
-    if (++wait < 45) return;  // the screen's intro, so the tap lands where the button settles
+    if (++wait < 70) return;  // the screen's intro, so the tap lands where the button settles
     if (engine::UIPointerDriver::Click(world().Find(name))) {
       ++step;
       wait = 0;
@@ -81,12 +84,7 @@ TEST_F(UpgradeRunScenarioTest, ARunAfterBuyingTheEngineUpgradeDrivesWithTheHighe
         ++step;
         break;
       case 1:
-        if (++wait < 45) break;
-        if (const engine::GameObject* button = world().Find("EngineUpgradeButton")) {
-          button->transform()->parent()->GetComponent<UpgradeOnUI>()->UpgradeButton();
-          ++step;
-          wait = 0;
-        }
+        tap("EngineUpgradeButton");
         break;
       case 2:
         tap("ConfirmUpgradeButton");
@@ -102,8 +100,6 @@ TEST_F(UpgradeRunScenarioTest, ARunAfterBuyingTheEngineUpgradeDrivesWithTheHighe
   ASSERT_EQ(levelsAfter.size(), 4u);
   EXPECT_EQ(levelsAfter[0], levelsBefore[0] + 1) << "the engine row";
   EXPECT_EQ(levelsAfter[1], levelsBefore[1]);
-  // The run drives with the engine row's faster statistics; what the full-gas run measures also depends on how
-  // the run ends (a wheelie or a flip), so the measured top speed is only reported.
   EXPECT_GT(liveMaxSpeed, maxSpeedBefore) << "measured top speed " << before << " -> " << after;
   RecordProperty("measured_top_speed_before", std::to_string(before));
   RecordProperty("measured_top_speed_after", std::to_string(after));
