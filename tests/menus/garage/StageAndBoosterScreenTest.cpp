@@ -1,6 +1,7 @@
 // The stage and booster tabs over bare card templates: stage selection, purchase with its guard, results and
 // checkpoint texts; booster purchase, the rewarded booster's cooldown, gifts and the selection for the next run.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@
 
 #include "engine/asset/AssetDatabase.h"
 #include "engine/core/GameObject.h"
+#include "engine/sdk/RemoteConfigService.h"
+#include "framework/remoteconfig/RemoteConfigController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/BoosterResourceData.h"
@@ -79,6 +82,10 @@ class StageAndBoosterScreenTest : public testing::ScreenFlowFixture {
   }
 
   void Give(ResourceType type, int amount) { resources->SaveResource(type, amount); }
+  static void SetRemote(std::map<std::string, std::string> values) {
+    (void)engine::RemoteConfigService::DefaultInstance().SetDefaultsAsync(std::move(values));
+    RemoteConfigController::SetReady(true);
+  }
 
   NorvaneResourceManager* resources = nullptr;
   ThemeController* themes = nullptr;
@@ -163,20 +170,69 @@ TEST_F(StageAndBoosterScreenTest, BoosterSelectionGoesToTheNextRunAndPurchasesTa
 }
 
 TEST_F(StageAndBoosterScreenTest, RewardedBoosterWaitsTheCooldownFromTheAdItself) {
+  SetRemote({{"Booster_Watch_Ad_Duration", "300"}});
   BoosterUIController* screen = MakeBoosterScreen();
   screen->gameObject()->SetActive(true);
   screen->BoosterCards()[1]->SelectBooster();
-  Seconds(2.0);
+  Seconds(310.0);  // a session already longer than the cooldown
   screen->OnRewardedAdResult(AdResult::Opening);  // only logged
   EXPECT_FALSE(screen->IsWaitingToEnableWatchAd());
   screen->OnRewardedAdResult(AdResult::Rewarded);
   EXPECT_EQ(resources->GetResource("ResourceNitro"), 1);
+  EXPECT_EQ(Reports("mainMenuRewardedSeen").size(), 1u);
   EXPECT_TRUE(screen->IsWaitingToEnableWatchAd());
   EXPECT_FALSE(screen->watchAdButton->interactable());
-  // Remote values are not active here, so the duration reads -1: the test passes from the ad's moment on. What
-  // matters is that the mark is the ad's time, not the start of the session.
+  EXPECT_FALSE(screen->IsWatchAdCooldownOver()) << "the wait starts at the ad, not at the session's start";
+  Seconds(299.0);
+  EXPECT_FALSE(screen->IsWatchAdCooldownOver());
+  Seconds(2.0);
   EXPECT_TRUE(screen->IsWatchAdCooldownOver());
-  EXPECT_EQ(Reports("mainMenuRewardedSeen").size(), 1u);
+
+  screen->OnRewardedAdResult(AdResult::Skipped);  // no booster, and a new wait
+  EXPECT_EQ(resources->GetResource("ResourceNitro"), 1);
+  EXPECT_FALSE(screen->IsWatchAdCooldownOver());
+}
+
+struct GiftCase {
+  const char* what;
+  int index;      // "unlocked_booster_index"
+  int playCount;  // "Play_Count"
+  const char* amounts;
+  bool granted;
+};
+
+TEST_F(StageAndBoosterScreenTest, AGiftIsGivenAtItsExactPlayCountOnlyWhenTheAmountsAndTheListCoverIt) {
+  const GiftCase cases[] = {
+      {"first gift at its count", 0, 5, "[3, 4, 5]", true},
+      {"one run past its count", 0, 6, "[3, 4, 5]", false},
+      {"second gift, amounts too short", 1, 12, "[3]", false},
+      {"third gift, past the two boosters", 2, 25, "[3, 4, 5]", false},
+  };
+  for (const GiftCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    RestartWorld();
+    MakeScreenFlow();
+    resources = MakeComponent<NorvaneResourceManager>("Resources");
+    SetRemote({{"Booster_Gift_Play_Counts", "[5, 12, 25]"}, {"Booster_Gift_Amounts", c.amounts}});
+    SaveLoadController::SetInt(CustomSaveParameters::UnlockedBoosterIndex, c.index);
+    SaveLoadController::SetInt(CustomSaveParameters::PlayCount, c.playCount);
+    for (const char* key : {"ResourceJump", "ResourceNitro"}) resources->SaveResource(key, -resources->GetResource(key));
+    BoosterUIController* screen = MakeBoosterScreen();
+    screen->gameObject()->SetActive(true);  // the gift is checked as the screen opens
+    const int given = resources->GetResource("ResourceJump") + resources->GetResource("ResourceNitro");
+    EXPECT_EQ(given > 0, c.granted);
+    EXPECT_EQ(Stored(CustomSaveParameters::UnlockedBoosterIndex), c.index + (c.granted ? 1 : 0));
+    if (!c.granted) continue;
+    EXPECT_EQ(resources->GetResource("ResourceJump"), 3) << "gift 0 is the first booster";
+    SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 12);
+    screen->gameObject()->SetActive(false);
+    screen->gameObject()->SetActive(true);
+    EXPECT_EQ(Stored(CustomSaveParameters::UnlockedBoosterIndex), 1) << "one gift per stay in the garage";
+    hub->StartGame();
+    screen->gameObject()->SetActive(false);
+    screen->gameObject()->SetActive(true);
+    EXPECT_EQ(resources->GetResource("ResourceNitro"), 4) << "after a run the next gift comes";
+  }
 }
 
 TEST_F(StageAndBoosterScreenTest, GiftsOutsideTheListAreRefusedAndNothingIsStored) {

@@ -165,6 +165,13 @@ TEST_F(UpgradeScreenTest, AnotherVehicleReloadsEveryCardAndNoCardKeepsTheOldOffe
   EXPECT_EQ(screen->VehicleIndex(), 1);
 }
 
+TEST_F(UpgradeScreenTest, AStoredVehicleIndexPastTheListShowsTheLastVehicle) {
+  flow->currentPlayer = 7;  // as read from a stale "vehicle_index"
+  Open();
+  EXPECT_EQ(screen->VehicleIndex(), 1);
+  EXPECT_EQ(Card(0).config._resourceName, "BikeEngine");
+}
+
 TEST_F(UpgradeScreenTest, MissingRemotePricesKeepTheAssetPricesWithOneWarning) {
   Open();
   screen->gameObject()->SetActive(false);
