@@ -75,13 +75,7 @@ void BoosterUIController::HandleBoosterSelected(const BoosterSelectVO& vo) {
 }
 
 void BoosterUIController::SetPurchaseButtonInteractable(bool interactable) {
-  ButtonActivator* activator = ActivatorOf(purchaseButton);
-  if (!activator) return;
-  if (interactable) {
-    activator->EnableButtonInteractable();
-  } else {
-    activator->DisableButtonInteractable();
-  }
+  if (ButtonActivator* activator = ActivatorOf(purchaseButton)) activator->SetButtonInteractable(interactable);
 }
 
 void BoosterUIController::PurchaseButton() {
@@ -128,12 +122,16 @@ void BoosterUIController::GrantAdBooster() {
   if (AnalyticsLogger* analytics = AnalyticsLogger::Instance()) analytics->MainMenuRewardedSeen("Booster");
 }
 
-void BoosterUIController::DisableWatchAdButton() {
+void BoosterUIController::SetWatchAdInteractable(bool interactable) {
   if (ButtonActivator* activator = ActivatorOf(watchAdButton)) {
-    activator->DisableButtonInteractable();
+    activator->SetButtonInteractable(interactable);
   } else if (watchAdButton) {
-    watchAdButton->SetInteractable(false);
+    watchAdButton->SetInteractable(interactable);
   }
+}
+
+void BoosterUIController::DisableWatchAdButton() {
+  SetWatchAdInteractable(false);
   adResultListener.reset();
   waitingToEnableWatchAd = true;
 }
@@ -153,11 +151,7 @@ void BoosterUIController::TryEnableWatchAdButton() {
   if (!IsWatchAdCooldownOver()) return;
   const CragAdController* ads = CragAdController::Instance();
   if (!ads || !ads->IsRewardedAvailable()) return;
-  if (ButtonActivator* activator = ActivatorOf(watchAdButton)) {
-    activator->EnableButtonInteractable();
-  } else if (watchAdButton) {
-    watchAdButton->SetInteractable(true);
-  }
+  SetWatchAdInteractable(true);
   waitingToEnableWatchAd = false;
 }
 

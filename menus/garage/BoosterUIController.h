@@ -69,6 +69,7 @@ class BoosterUIController : public engine::Behaviour {
   void SetPurchaseButtonInteractable(bool interactable);
   void GrantAdBooster();
   void DisableWatchAdButton();
+  void SetWatchAdInteractable(bool interactable);
   void TryEnableWatchAdButton();
 
   std::vector<engine::Ref<BoosterOnUI>> cards;

@@ -82,11 +82,7 @@ void StageOnUI::ResourceUpdateOperations(int total) {
 void StageOnUI::OnPurchaseTypeResourceChanged() {
   const bool affordable = CheckPurchasable();
   if (ButtonActivator* activator = purchaseButton ? purchaseButton->GetComponent<ButtonActivator>() : nullptr) {
-    if (affordable) {
-      activator->EnableButtonContents();
-    } else {
-      activator->DisableButtonContents();
-    }
+    activator->SetButtonContents(affordable);
   }
   Show(inactiveButton, !affordable);
 }

@@ -94,12 +94,7 @@ void UpgradeOnUI::RefreshButtons() {
 
 void UpgradeOnUI::ShowPurchaseLook(bool affordable) {
   ButtonActivator* activator = _upgradeButton ? _upgradeButton->GetComponentInChildren<ButtonActivator>(true) : nullptr;
-  if (!activator) return;
-  if (affordable) {
-    activator->EnableButtonContents();
-  } else {
-    activator->DisableButtonContents();
-  }
+  if (activator) activator->SetButtonContents(affordable);
 }
 
 void UpgradeOnUI::RefreshDowngradeButton() {
