@@ -5,6 +5,7 @@
 #include "content/game/GameCameraRig.h"
 #include "content/game/NamedClickRouter.h"
 #include "content/garagetabs/GarageTabTemplates.h"
+#include "content/store/StoreScreenTemplates.h"
 #include "content/levels/GarageGround.h"
 #include "content/game/PlaceholderScreens.h"
 #include "content/hud/RunHudRecipe.h"
@@ -158,7 +159,8 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
 
   PlaceholderScreens::Register();
   RunScreens::Register();
-  GarageTabs::Register();
+  StoreScreens::Register();
+  GarageTabs::Register();  // after the store: the upgrade pop-up leads to it
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);
   screensObject->AddComponent<ScreenManager>()->_screenConfig =
