@@ -5,6 +5,7 @@
 #include "content/game/GameAudio.h"
 #include "content/game/GameCameraRig.h"
 #include "content/game/NamedClickRouter.h"
+#include "content/garagetabs/GarageTabTemplates.h"
 #include "content/store/StoreScreenTemplates.h"
 #include "content/levels/GarageGround.h"
 #include "content/hud/RunHudRecipe.h"
@@ -159,6 +160,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
 
   RunScreens::Register();
   StoreScreens::Register();
+  GarageTabs::Register();  // after the store: the upgrade pop-up leads to it
   GarageScreens::Register();  // after the screens it leads to, so that it finds them
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);

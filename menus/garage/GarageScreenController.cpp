@@ -71,6 +71,10 @@ void GarageScreenController::OnEnable() {
 }
 
 void GarageScreenController::OnDisable() {
+  // However the garage was taken away (a run started from elsewhere), its open tab goes with it.
+  if (ScreenManager* manager = ScreenManager::Instance(); manager && HasTab(currentTabIndex)) {
+    manager->UnloadScreen(screens[static_cast<std::size_t>(currentTabIndex)].get(), false);
+  }
   for (std::size_t i = 0; i < tabListeners.size() && i < buttons.size(); ++i) {
     if (engine::Button* b = buttons[i].get(); b && tabListeners[i] != 0) b->onClick.RemoveListener(tabListeners[i]);
   }

@@ -41,6 +41,7 @@
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/GarageTabs.h"
 #include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
@@ -63,6 +64,7 @@ class RunExtrasSceneTest : public testing::EngineTest {
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     testing::AcceptPrivacyPolicyEarlier();
+    testing::UnlockGarageTabsEarlier();
     RegisterContent(world());
     testing::KeepDailyRewardNotDue();
   }

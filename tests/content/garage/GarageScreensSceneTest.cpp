@@ -1,5 +1,5 @@
-// The real start-up into the game scene, then a player's taps on the garage: its vehicle tab, the purchase
-// pop-up and the buttons of the screens this game does not have yet.
+// The real start-up into the game scene, then a player's taps on the garage: its tab row, its vehicle tab, the
+// purchase pop-up and the settings over it.
 
 #include <string>
 
@@ -51,24 +51,24 @@ class GarageScreensSceneTest : public testing::EngineTest {
   [[nodiscard]] static int Coins() { return NorvaneResourceManager::Instance()->GetResource(ResourceType::Coin); }
 };
 
-TEST_F(GarageScreensSceneTest, ScreensNotInTheGameYetLeaveOneWarningEachAndAGreyedButton) {
-  for (const char* screen : {"StageScreen", "UpgradeScreen", "BoosterScreen"}) {
-    SCOPED_TRACE(screen);
-    EXPECT_EQ(log().Count(engine::LogLevel::Warning, std::string("\"") + screen + "\" screen"), 1);
+TEST_F(GarageScreensSceneTest, EveryButtonFindsItsScreenAndTheUpgradeAndBoosterTabsStartLocked) {
+  EXPECT_FALSE(log().Contains("The garage has no"));
+  struct Case {
+    const char* button;
+    bool interactable;
+  } cases[] = {{"StageTabButton", true},     {"VehicleTabButton", true}, {"UpgradeTabButton", false},
+               {"BoosterTabButton", false},  {"SettingsButton", true},   {"InAppPurchaseButton", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(OnScreen(c.button));
+    EXPECT_EQ(world().Find(c.button)->GetComponent<engine::Button>()->interactable(), c.interactable);
   }
-  for (const char* button : {"StageTabButton", "UpgradeTabButton", "BoosterTabButton"}) {
-    SCOPED_TRACE(button);
-    ASSERT_TRUE(OnScreen(button));
-    EXPECT_FALSE(world().Find(button)->GetComponent<engine::Button>()->interactable());
-  }
-  EXPECT_TRUE(world().Find("VehicleTabButton")->GetComponent<engine::Button>()->interactable());
-  for (const char* button : {"SettingsButton", "InAppPurchaseButton"}) {
-    SCOPED_TRACE(button);
-    EXPECT_TRUE(world().Find(button)->GetComponent<engine::Button>()->interactable());
-  }
-  EXPECT_FALSE(log().Contains("\"SettingsScreen\" screen"));
-  EXPECT_FALSE(log().Contains("\"InAppPurchaseScreen\" screen"));
   EXPECT_EQ(GarageScreenController::Instance()->CurrentTabIndex(), GarageScreenController::VehicleTabIndex);
+  ASSERT_TRUE(Tap("StageTabButton"));
+  EXPECT_EQ(GarageScreenController::Instance()->CurrentTabIndex(), 0);
+  EXPECT_FALSE(OnScreen("NextVehicleButton")) << "one tab at a time";
+  ASSERT_TRUE(Tap("VehicleTabButton"));
+  EXPECT_TRUE(OnScreen("NextVehicleButton"));
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/EventSaveSystem.h"
 #include "tests/game/run/ScenarioFixture.h"
+#include "tests/testkit/GarageTabs.h"
 #include "tests/testkit/PrivacyGate.h"
 
 namespace crag::testing {
@@ -69,6 +70,7 @@ TEST_F(FullGasScenarioTest, TwentyRunsOfTheRealGameLeaveNoObjectBehind) {
   engine::AssetDatabase::Clear();
   engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
   AcceptPrivacyPolicyEarlier();
+  UnlockGarageTabsEarlier();  // a notice's screen, kept once opened, would join the count too
   RegisterContent(world());
   KeepDailyRewardNotDue();  // its screen, kept once opened, would join the count mid-way
   world().Scenes().LoadScene(0);
@@ -89,6 +91,12 @@ TEST_F(FullGasScenarioTest, TwentyRunsOfTheRealGameLeaveNoObjectBehind) {
   hub->StartGame();
   Seconds(0.5);
   for (int i = 0; i < 4; ++i) run(i);  // every kind of run change once, so everything kept for good exists
+  hub->EndGame();  // and every garage tab once (the garage lands on some of them only at some play counts)
+  Seconds(0.5);
+  for (int tab : {0, 2, 3, 1}) GarageScreenController::Instance()->LoadChosenScreen(tab);
+  Seconds(0.5);
+  hub->StartGame();
+  Seconds(0.5);
   const std::size_t settled = world().ObjectCount();
   for (int i = 0; i < 20; ++i) run(i);
   EXPECT_EQ(world().ObjectCount(), settled);

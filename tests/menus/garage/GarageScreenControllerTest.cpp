@@ -250,6 +250,15 @@ TEST_F(GarageScreenControllerTest, EveryShowingLeavesOneListenerPerButton) {
   EXPECT_EQ(Tab(0)->onClick.RuntimeListenerCount(), 0);
 }
 
+TEST_F(GarageScreenControllerTest, TheOpenTabGoesWithTheGarageHoweverTheGarageWasTakenAway) {
+  Show();
+  Frames(1);
+  ASSERT_TRUE(Shown("Vehicles"));
+  Hide();  // a run started from elsewhere than the play button
+  Frames(1);
+  EXPECT_FALSE(Shown("Vehicles"));
+}
+
 TEST_F(GarageScreenControllerTest, ATabWhoseScreenIsAbsentIsNeverOpened) {
   Garage()->screens[2] = nullptr;
   SaveLoadController::SetInt("Play_Count", 3);  // lands on the upgrade tab

@@ -19,6 +19,7 @@
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/GarageTabs.h"
 #include "tests/testkit/PrivacyGate.h"
 
 namespace crag::testing {
@@ -28,6 +29,7 @@ class RunScreensFixture : public EngineTest {
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     AcceptPrivacyPolicyEarlier();
+    UnlockGarageTabsEarlier();
     RegisterContent(world());
     BeforeBoot();
     world().Scenes().LoadScene(0);
