@@ -45,4 +45,30 @@ TEST(ResamplerTest, EachChannelFollowsItsOwnSignalAndTheEndsWrap) {
   }
 }
 
+// A mono clip comes out as the same channel of a stereo clip would, to the bit, over short and long clips alike
+// (the wrapping ends meet when a clip has only a few frames).
+TEST(ResamplerTest, MonoMatchesTheSameChannelOfAStereoClip) {
+  struct Case {
+    int frames, fromRate, toRate;
+  };
+  for (const Case c : {Case{1, 22050, 48000}, Case{3, 22050, 48000}, Case{5, 44100, 48000}, Case{1000, 22050, 48000},
+                       Case{1000, 96000, 48000}, Case{999, 48000, 44100}}) {
+    SCOPED_TRACE(c.frames);
+    std::vector<float> mono, stereo;
+    for (int i = 0; i < c.frames; ++i) {
+      const float v = std::sin(0.37f * static_cast<float>(i)) + 0.01f * static_cast<float>(i % 7);
+      mono.push_back(v);
+      stereo.push_back(v);
+      stereo.push_back(-v);
+    }
+    const std::vector<float> one = engine::ResampleInterleaved(mono, 1, c.fromRate, c.toRate);
+    const std::vector<float> two = engine::ResampleInterleaved(stereo, 2, c.fromRate, c.toRate);
+    ASSERT_EQ(one.size() * 2, two.size());
+    for (std::size_t j = 0; j < one.size(); ++j) {
+      ASSERT_EQ(one[j], two[2 * j]) << "frame " << j;
+      ASSERT_EQ(-one[j], two[2 * j + 1]) << "frame " << j;
+    }
+  }
+}
+
 }  // namespace
