@@ -1,9 +1,17 @@
 #include "engine/audio/AudioResampler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace engine {
+
+std::int64_t ResampledFrames(std::int64_t inFrames, int fromRate, int toRate) {
+  if (inFrames <= 0 || fromRate <= 0 || toRate <= 0) return 0;
+  if (fromRate == toRate) return inFrames;
+  return std::max<std::int64_t>(
+      1, std::llround(static_cast<double>(inFrames) * static_cast<double>(toRate) / static_cast<double>(fromRate)));
+}
 
 std::vector<float> ResampleInterleaved(std::span<const float> interleaved, int channels, int fromRate, int toRate) {
   if (channels <= 0 || fromRate <= 0 || toRate <= 0) return {};
@@ -11,8 +19,7 @@ std::vector<float> ResampleInterleaved(std::span<const float> interleaved, int c
   if (inFrames == 0) return {};
   if (fromRate == toRate) return {interleaved.begin(), interleaved.begin() + inFrames * channels};
 
-  const auto outFrames = std::max<std::int64_t>(
-      1, std::llround(static_cast<double>(inFrames) * static_cast<double>(toRate) / static_cast<double>(fromRate)));
+  const std::int64_t outFrames = ResampledFrames(inFrames, fromRate, toRate);
   // The exact ratio of the two lengths (not of the two rates), so the last output frame lands one step before
   // the first input frame comes round again.
   const double step = static_cast<double>(inFrames) / static_cast<double>(outFrames);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResampler.h"
 
 namespace {
@@ -68,6 +69,32 @@ TEST(ResamplerTest, MonoMatchesTheSameChannelOfAStereoClip) {
       ASSERT_EQ(one[j], two[2 * j]) << "frame " << j;
       ASSERT_EQ(-one[j], two[2 * j + 1]) << "frame " << j;
     }
+  }
+}
+
+// A clip keeps its source samples until something reads them: its length is the converted one from the start, and
+// whichever read comes first (a voice's data, a copy of some frames) gets the converted samples.
+TEST(ResamplerTest, AClipConvertsWhenFirstReadToTheSamplesOfAConversionAtLoad) {
+  std::vector<float> stereo;
+  for (int i = 0; i < 441; ++i) {
+    stereo.push_back(std::sin(0.05f * static_cast<float>(i)));
+    stereo.push_back(std::cos(0.03f * static_cast<float>(i)));
+  }
+  const std::vector<float> expected = engine::ResampleInterleaved(stereo, 2, 22050, 48000);
+  for (const bool dataFirst : {true, false}) {
+    SCOPED_TRACE(dataFirst ? "data first" : "frames first");
+    const auto clip = engine::AudioClip::Create("tone", 2, 22050, stereo);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(static_cast<std::size_t>(clip->samples()) * 2, expected.size());
+    EXPECT_FLOAT_EQ(clip->length(), 0.02f);
+    std::vector<float> frames(6);
+    if (dataFirst) {
+      ASSERT_EQ(clip->data().size(), expected.size());
+    }
+    ASSERT_TRUE(clip->GetData(frames, 100));
+    for (std::size_t k = 0; k < frames.size(); ++k) EXPECT_EQ(frames[k], expected[200 + k]);
+    ASSERT_EQ(clip->data().size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(clip->data()[k], expected[k]) << "sample " << k;
   }
 }
 
