@@ -4,6 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UIPointerDriver.h"
+#include "game/flow/BonusController.h"
 
 namespace crag {
 
@@ -18,8 +19,28 @@ void NamedClickRouter::OnEnable() {
         engine::Log::Info("Scripted click on '{}'", name);
       },
       Key());
+  actions = engine::World::Current().System<engine::InputSystem>().OnNamedAction().Subscribe(
+      [](const std::string& target) { RunAction(target); }, Key());
 }
 
-void NamedClickRouter::OnDisable() { clicks.reset(); }
+void NamedClickRouter::OnDisable() {
+  clicks.reset();
+  actions.reset();
+}
+
+void NamedClickRouter::RunAction(const std::string& target) {
+  const std::size_t slash = target.find('/');
+  const std::string page = target.substr(0, slash);
+  const std::string action = slash == std::string::npos ? std::string() : target.substr(slash + 1);
+  SROptionsBase* options = nullptr;
+  if (BonusController* counters = BonusController::Instance(); counters && page == counters->DebugOptions().DisplayName()) {
+    options = &counters->DebugOptions();
+  }
+  if (!options || !options->InvokeAction(action)) {
+    engine::Log::Warning("Scripted action: '{}' is no debug-panel action here; nothing was run", target);
+    return;
+  }
+  engine::Log::Info("Scripted action '{}'", target);
+}
 
 }  // namespace crag

@@ -1,6 +1,10 @@
 #pragma once
 // Presses the on-screen UI element named by a scripted "ui-click" (crag --input), through the same pointer path a
-// tap takes: a hidden or inactive element is not pressed (one warning line).
+// tap takes: a hidden or inactive element is not pressed (one warning line). A scripted "action" ("Page/Action")
+// runs that debug-panel action of the run's option sets, as its panel button would, also while the panel is off;
+// an unknown one is one warning line.
+
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/event/Subscription.h"
@@ -13,7 +17,10 @@ class NamedClickRouter : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  static void RunAction(const std::string& target);
+
   engine::Subscription clicks;
+  engine::Subscription actions;
 };
 
 }  // namespace crag
