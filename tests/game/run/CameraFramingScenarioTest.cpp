@@ -1,6 +1,6 @@
-// The game camera keeps the vehicle in view at every speed: over a full-gas run of every stage, frame by frame,
-// the vehicle projects into the middle of the screen, left of centre so the road ahead is in view, never out
-// towards the edges (where the pedals sit).
+// The game camera keeps the vehicle in view at every speed: over a full-gas run of every stage, under nitro and
+// from the first frame of a retry, frame by frame, the vehicle projects into the middle of the screen, left of
+// centre so the road ahead is in view, never out towards the edges (where the pedals sit).
 
 #include <algorithm>
 #include <string>
@@ -14,7 +14,9 @@
 #include "framework/saveload/CustomSaveParameters.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "game/flow/CragController.h"
+#include "game/flow/GameTime.h"
 #include "game/vehicle/VehicleLoader.h"
+#include "game/vehicle/carController.h"
 #include "tests/game/run/ScenarioFixture.h"
 
 namespace crag::testing {
@@ -105,6 +107,84 @@ TEST_F(CameraFramingScenarioTest, TheWreckStaysInViewUntilTheFailScreen) {
     EXPECT_LT(band.right, 0.9f) << seen;
     EXPECT_GT(band.bottom, 0.1f) << seen;
     EXPECT_LT(band.top, 0.9f) << seen;
+  }
+}
+
+// A retry from the fail screen starts the new run with the camera on the vehicle at the start line: it neither
+// sweeps over the terrain from the wreck nor blends in from the garage view. Every frame from the restart on,
+// through the curtain and into the drive, the vehicle is in the middle of the screen.
+TEST_F(CameraFramingScenarioTest, ARetryStartsWithTheCameraOnTheVehicle) {
+  constexpr float kLatestFail = 27.f;  // game seconds: the script taps RESTART at 32 s
+  for (int vehicle = 0; vehicle < 4; ++vehicle) {
+    SCOPED_TRACE("vehicle " + std::to_string(vehicle));
+    if (vehicle > 0) RestartWorld();
+    SaveLoadController::SetInt("vehicle_index", vehicle);
+    Band band;
+    bool failed = false;
+    int restartedFrames = -1;
+    PlayScenario("fail-retry", [&] {
+      CragController* hub = CragController::Instance();
+      const VehicleLoader* loader = VehicleLoader::Instance();
+      const engine::GameObject* car = loader ? loader->Player() : nullptr;
+      const engine::Camera* camera = engine::Camera::main();
+      if (!hub || !car || !camera) return;
+      // A vehicle still driving when the script wants the fail screen is wrecked where it is.
+      if (!failed && hub->IsRunActive() && GameTime::Time() > kLatestFail) hub->FailGame(FailCause::DriverDown);
+      if (hub->IsRunFailed()) failed = true;
+      if (!failed || hub->IsRunFailed() || !hub->IsRunActive()) return;
+      ++restartedFrames;
+      if (restartedFrames > 240) return;  // the curtain and the first three seconds of the drive
+      const auto* body = car->GetComponent<engine::Rigidbody>();
+      band.Add(camera->WorldToViewportPoint(car->transform()->position()), body ? body->velocity().magnitude() : 0.f);
+    });
+    ASSERT_TRUE(failed) << "the first run failed";
+    ASSERT_GT(restartedFrames, 200) << "and the retry was played";
+    const std::string seen = "x " + std::to_string(band.left) + ".." + std::to_string(band.right) + ", y " +
+                             std::to_string(band.bottom) + ".." + std::to_string(band.top);
+    EXPECT_GT(band.left, MiddleBand.left) << seen;
+    EXPECT_LT(band.right, MiddleBand.right) << seen;
+    EXPECT_GT(band.bottom, MiddleBand.bottom) << seen;
+    EXPECT_LT(band.top, MiddleBand.top) << seen;
+  }
+}
+
+// Nitro at speed (gas held, nitro tapped at the first crest) keeps the vehicle on the screen, in the middle band,
+// every frame from the tap to two seconds after the burn, on every vehicle.
+TEST_F(CameraFramingScenarioTest, NitroAtSpeedKeepsTheVehicleInView) {
+  for (int vehicle = 0; vehicle < 4; ++vehicle) {
+    SCOPED_TRACE("vehicle " + std::to_string(vehicle));
+    if (vehicle > 0) RestartWorld();
+    SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 2);  // boosters are offered from the third run
+    SaveLoadController::SetInt("vehicle_index", vehicle);
+    SaveLoadController::SetInt("ResourceNitro", 3);
+    Band band;
+    int burnFrames = 0;
+    int afterFrames = -1;
+    PlayScenario("nitro-at-crest", [&] {
+      const CragController* hub = CragController::Instance();
+      const VehicleLoader* loader = VehicleLoader::Instance();
+      const engine::GameObject* player = loader ? loader->Player() : nullptr;
+      const carController* car = player ? player->GetComponent<carController>() : nullptr;
+      const engine::Camera* camera = engine::Camera::main();
+      if (!hub || !car || !camera || !hub->IsRunActive() || hub->IsRunFailed()) return;
+      if (car->nitroActive) {
+        ++burnFrames;
+      } else if (burnFrames > 0) {
+        ++afterFrames;
+      }
+      if (burnFrames == 0 || afterFrames > 120) return;
+      const auto* body = car->GetComponent<engine::Rigidbody>();
+      band.Add(camera->WorldToViewportPoint(car->transform()->position()), body ? body->velocity().magnitude() : 0.f);
+    });
+    const std::string seen = "x " + std::to_string(band.left) + ".." + std::to_string(band.right) + ", y " +
+                             std::to_string(band.bottom) + ".." + std::to_string(band.top) + " up to speed " +
+                             std::to_string(band.topSpeed);
+    EXPECT_GT(burnFrames, 120) << "the nitro burned";
+    EXPECT_GT(band.topSpeed, 25.f) << "at speed";
+    EXPECT_GT(band.left, MiddleBand.left) << seen;
+    EXPECT_LT(band.right, MiddleBand.right) << seen;
+    EXPECT_GT(band.bottom, MiddleBand.bottom) << seen;
+    EXPECT_LT(band.top, MiddleBand.top) << seen;
   }
 }
 
