@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/UIPointerDriver.h"
 #include "game/flow/BonusController.h"
+#include "game/vehicle/FuelTank.h"
+#include "game/vehicle/VehicleLoader.h"
 
 namespace crag {
 
@@ -35,6 +37,12 @@ void NamedClickRouter::RunAction(const std::string& target) {
   SROptionsBase* options = nullptr;
   if (BonusController* counters = BonusController::Instance(); counters && page == counters->DebugOptions().DisplayName()) {
     options = &counters->DebugOptions();
+  }
+  const VehicleLoader* loader = VehicleLoader::Instance();
+  const engine::GameObject* player = loader ? loader->Player() : nullptr;
+  if (FuelTank* tank = player ? player->GetComponent<FuelTank>() : nullptr; tank && tank->Option() &&
+                                                                              page == tank->Option()->DisplayName()) {
+    options = tank->Option();
   }
   if (!options || !options->InvokeAction(action)) {
     engine::Log::Warning("Scripted action: '{}' is no debug-panel action here; nothing was run", target);

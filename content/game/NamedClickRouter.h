@@ -1,8 +1,8 @@
 #pragma once
 // Presses the on-screen UI element named by a scripted "ui-click" (crag --input), through the same pointer path a
 // tap takes: a hidden or inactive element is not pressed (one warning line). A scripted "action" ("Page/Action")
-// runs that debug-panel action of the run's option sets, as its panel button would, also while the panel is off;
-// an unknown one is one warning line.
+// runs that debug-panel action of the run's option sets ("Run" of the run counters, "Fuel" of the vehicle's tank),
+// as its panel button would, also while the panel is off; an unknown one is one warning line.
 
 #include <string>
 

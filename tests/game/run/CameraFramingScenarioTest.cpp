@@ -81,9 +81,10 @@ TEST_F(CameraFramingScenarioTest, TheVehicleStaysInTheMiddleOfTheScreenOnEverySt
   EXPECT_GT(fastest, 30.f) << "some stage was driven at full speed";
 }
 
-// After a wreck the crash zoom closes in on it: from the fail until the fail screen it stays on the screen.
+// After a wreck the crash zoom closes in on it: from the fail until the fail screen it stays on the screen. The
+// vehicles whose full-gas run ends within the script (the bike rides it out on its wheels).
 TEST_F(CameraFramingScenarioTest, TheWreckStaysInViewUntilTheFailScreen) {
-  for (const int vehicle : {0, 1, 2}) {
+  for (const int vehicle : {0, 2, 3}) {
     SCOPED_TRACE("vehicle " + std::to_string(vehicle));
     if (vehicle > 0) RestartWorld();
     SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 1);

@@ -1,7 +1,10 @@
 // The fail-offer-continue scenario (tests/scenarios/fail-offer-continue.json) on the real game: a run past the
-// first sessions (its stored "Play_Count" seeded by the script) made rich on the debug panel's run page, a fail,
-// the double-coins offer taken with a rewarded ad watched to its end, and continue back to the garage. The grant
+// first sessions (its stored "Play_Count" seeded by the script) made rich on the debug panel's run page, its tank
+// emptied on the fuel page so it fails out of fuel, the double-coins offer taken with a rewarded ad watched to its
+// end, and continue back to the garage. The grant
 // is the run's coins up to the remote limit, credited once.
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@ TEST_F(FailOfferContinueScenarioTest, TheOfferIsTakenWithARewardedAdAndTheRunCon
       << "the pickups, then the grant once; the debug coins count in the run, not in the balance";
   EXPECT_EQ(report.value("Play_Count", 0), 4) << "the seeded three and this run";
   EXPECT_EQ(report.value("run_active", true), false);
+  EXPECT_EQ(report.value("fail_cause", std::string()), "OutOfFuel");
   const CragController* hub = CragController::Instance();
   ASSERT_NE(hub, nullptr);
   EXPECT_FALSE(hub->IsRunActive()) << "back in the garage";
