@@ -115,7 +115,9 @@ TEST_F(CameraFramingScenarioTest, TheWreckStaysInViewUntilTheFailScreen) {
 // sweeps over the terrain from the wreck nor blends in from the garage view. Every frame from the restart on,
 // through the curtain and into the drive, the vehicle is in the middle of the screen.
 TEST_F(CameraFramingScenarioTest, ARetryStartsWithTheCameraOnTheVehicle) {
-  constexpr float kLatestFail = 27.f;  // game seconds: the script taps RESTART at 32 s
+  // The script burns the tank at 12 s (a fail 5 s later) and taps RESTART at 21 s; the test wrecks the vehicle
+  // before, so the retry follows the crash zoom on a wreck.
+  constexpr float kLatestFail = 11.5f;
   for (int vehicle = 0; vehicle < 4; ++vehicle) {
     SCOPED_TRACE("vehicle " + std::to_string(vehicle));
     if (vehicle > 0) RestartWorld();
@@ -129,7 +131,7 @@ TEST_F(CameraFramingScenarioTest, ARetryStartsWithTheCameraOnTheVehicle) {
       const engine::GameObject* car = loader ? loader->Player() : nullptr;
       const engine::Camera* camera = engine::Camera::main();
       if (!hub || !car || !camera) return;
-      // A vehicle still driving when the script wants the fail screen is wrecked where it is.
+      // Wrecked where it is, driver down.
       if (!failed && hub->IsRunActive() && GameTime::Time() > kLatestFail) hub->FailGame(FailCause::DriverDown);
       if (hub->IsRunFailed()) failed = true;
       if (!failed || hub->IsRunFailed() || !hub->IsRunActive()) return;
