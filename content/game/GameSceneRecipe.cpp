@@ -4,6 +4,7 @@
 #include "content/game/GameAudio.h"
 #include "content/game/GameCameraRig.h"
 #include "content/game/NamedClickRouter.h"
+#include "content/store/StoreScreenTemplates.h"
 #include "content/levels/GarageGround.h"
 #include "content/game/PlaceholderScreens.h"
 #include "content/hud/RunHudRecipe.h"
@@ -157,6 +158,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
 
   PlaceholderScreens::Register();
   RunScreens::Register();
+  StoreScreens::Register();
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);
   screensObject->AddComponent<ScreenManager>()->_screenConfig =

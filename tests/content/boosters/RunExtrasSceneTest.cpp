@@ -39,7 +39,9 @@
 #include "game/vehicle/VehicleSoundController.h"
 #include "game/vehicle/carController.h"
 #include "services/analytics/AnalyticsSdkInit.h"
+#include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
 namespace {
@@ -60,7 +62,9 @@ class RunExtrasSceneTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    testing::AcceptPrivacyPolicyEarlier();
     RegisterContent(world());
+    testing::KeepDailyRewardNotDue();
   }
   void TearDown() override {
     EngineTest::TearDown();

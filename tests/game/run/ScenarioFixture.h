@@ -16,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/store/SettingsStore.h"
 #include "services/analytics/AnalyticsSdkInit.h"
+#include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag::testing {
@@ -36,6 +37,7 @@ class ScenarioFixture : public EngineTest {
     AnalyticsSdkInit::loadedAndReady = false;
     engine::Reachability::SetOverride(network);
     engine::RunReport::Data() = engine::Json::object();
+    KeepDailyRewardNotDue();
     std::optional<engine::InputScript> script =
         engine::InputScript::Load(std::string(CRAG_SOURCE_DIR "/tests/scenarios/") + name + ".json");
     EXPECT_TRUE(script.has_value()) << name;
