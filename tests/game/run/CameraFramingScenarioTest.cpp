@@ -34,10 +34,23 @@ struct Band {
     topSpeed = std::max(topSpeed, speed);
     ++frames;
   }
+  [[nodiscard]] std::string Seen() const {
+    return "x " + std::to_string(left) + ".." + std::to_string(right) + ", y " + std::to_string(bottom) + ".." +
+           std::to_string(top) + " up to speed " + std::to_string(topSpeed);
+  }
+  // Inside `inner` on every side.
+  void ExpectWithin(const Band& inner) const {
+    EXPECT_GT(left, inner.left) << Seen();
+    EXPECT_LT(right, inner.right) << Seen() << ": ahead of the vehicle stays in view";
+    EXPECT_GT(bottom, inner.bottom) << Seen();
+    EXPECT_LT(top, inner.top) << Seen();
+  }
 };
 
 // Where the vehicle may be on the screen (0..1 across, 0..1 up): the middle, left of centre.
 constexpr Band MiddleBand{0.22f, 0.6f, 0.25f, 0.75f};
+// On the screen, clear of its edges.
+constexpr Band OnScreenBand{0.1f, 0.9f, 0.1f, 0.9f};
 
 class CameraFramingScenarioTest : public ScenarioFixture {};
 
@@ -67,16 +80,10 @@ TEST_F(CameraFramingScenarioTest, TheVehicleStaysInTheMiddleOfTheScreenOnEverySt
       const engine::Vector3 at = camera->WorldToViewportPoint(vehicle->transform()->position());
       band.Add(at, body ? body->velocity().magnitude() : 0.f);
     });
-    const std::string seen = "x " + std::to_string(band.left) + ".." + std::to_string(band.right) + ", y " +
-                             std::to_string(band.bottom) + ".." + std::to_string(band.top) + " up to speed " +
-                             std::to_string(band.topSpeed);
     EXPECT_GT(band.frames, 300) << "the run was watched for five seconds at least";
     EXPECT_GT(band.topSpeed, 20.f) << "and at speed";
     fastest = std::max(fastest, band.topSpeed);
-    EXPECT_GT(band.left, MiddleBand.left) << seen;
-    EXPECT_LT(band.right, MiddleBand.right) << seen << ": ahead of the vehicle stays in view";
-    EXPECT_GT(band.bottom, MiddleBand.bottom) << seen;
-    EXPECT_LT(band.top, MiddleBand.top) << seen;
+    band.ExpectWithin(MiddleBand);
   }
   EXPECT_GT(fastest, 30.f) << "some stage was driven at full speed";
 }
@@ -102,12 +109,7 @@ TEST_F(CameraFramingScenarioTest, TheWreckStaysInViewUntilTheFailScreen) {
       band.Add(camera->WorldToViewportPoint(wreck->transform()->position()), 0.f);
     });
     ASSERT_GE(sinceFail, 0.0) << "the run failed";
-    const std::string seen = "x " + std::to_string(band.left) + ".." + std::to_string(band.right) + ", y " +
-                             std::to_string(band.bottom) + ".." + std::to_string(band.top);
-    EXPECT_GT(band.left, 0.1f) << seen;
-    EXPECT_LT(band.right, 0.9f) << seen;
-    EXPECT_GT(band.bottom, 0.1f) << seen;
-    EXPECT_LT(band.top, 0.9f) << seen;
+    band.ExpectWithin(OnScreenBand);
   }
 }
 
@@ -142,12 +144,7 @@ TEST_F(CameraFramingScenarioTest, ARetryStartsWithTheCameraOnTheVehicle) {
     });
     ASSERT_TRUE(failed) << "the first run failed";
     ASSERT_GT(restartedFrames, 200) << "and the retry was played";
-    const std::string seen = "x " + std::to_string(band.left) + ".." + std::to_string(band.right) + ", y " +
-                             std::to_string(band.bottom) + ".." + std::to_string(band.top);
-    EXPECT_GT(band.left, MiddleBand.left) << seen;
-    EXPECT_LT(band.right, MiddleBand.right) << seen;
-    EXPECT_GT(band.bottom, MiddleBand.bottom) << seen;
-    EXPECT_LT(band.top, MiddleBand.top) << seen;
+    band.ExpectWithin(MiddleBand);
   }
 }
 
@@ -179,15 +176,9 @@ TEST_F(CameraFramingScenarioTest, NitroAtSpeedKeepsTheVehicleInView) {
       const auto* body = car->GetComponent<engine::Rigidbody>();
       band.Add(camera->WorldToViewportPoint(car->transform()->position()), body ? body->velocity().magnitude() : 0.f);
     });
-    const std::string seen = "x " + std::to_string(band.left) + ".." + std::to_string(band.right) + ", y " +
-                             std::to_string(band.bottom) + ".." + std::to_string(band.top) + " up to speed " +
-                             std::to_string(band.topSpeed);
     EXPECT_GT(burnFrames, 120) << "the nitro burned";
     EXPECT_GT(band.topSpeed, 25.f) << "at speed";
-    EXPECT_GT(band.left, MiddleBand.left) << seen;
-    EXPECT_LT(band.right, MiddleBand.right) << seen;
-    EXPECT_GT(band.bottom, MiddleBand.bottom) << seen;
-    EXPECT_LT(band.top, MiddleBand.top) << seen;
+    band.ExpectWithin(MiddleBand);
   }
 }
 
