@@ -4,6 +4,7 @@
 #include "content/game/GameAudio.h"
 #include "content/game/GameCameraRig.h"
 #include "content/game/NamedClickRouter.h"
+#include "content/garagetabs/GarageTabTemplates.h"
 #include "content/store/StoreScreenTemplates.h"
 #include "content/levels/GarageGround.h"
 #include "content/game/PlaceholderScreens.h"
@@ -159,6 +160,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   PlaceholderScreens::Register();
   RunScreens::Register();
   StoreScreens::Register();
+  GarageTabs::Register();  // after the store: the upgrade pop-up leads to it
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);
   screensObject->AddComponent<ScreenManager>()->_screenConfig =
