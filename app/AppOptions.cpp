@@ -1,17 +1,36 @@
 #include "app/AppOptions.h"
 
+#include <limits>
+
 #include "engine/io/NumberFormat.h"
 
 namespace crag::app {
+namespace {
+
+engine::SettingValue ParseSettingValue(const std::string& text) {
+  std::int64_t whole = 0;
+  if (engine::TryParseInt64(text, whole) && whole >= std::numeric_limits<std::int32_t>::min() &&
+      whole <= std::numeric_limits<std::int32_t>::max()) {
+    return static_cast<std::int32_t>(whole);
+  }
+  double number = 0;
+  if (engine::TryParseDouble(text, number)) return static_cast<float>(number);
+  return text;
+}
+
+}  // namespace
 
 const char* AppUsage() {
   return "usage: crag [--headless] [--seconds S | --frames N] [--data-dir DIR] [--assets DIR]\n"
          "            [--input FILE] [--screenshot FILE [--at S]] [--report FILE|-] [--offline] [--scene NAME]\n"
+         "            [--set KEY=VALUE]...\n"
          "  --screenshot renders offscreen on the simulated clock and writes a PNG at second S (default: the\n"
          "  last frame); without --seconds or --frames the run ends with the picture.\n"
          "  --headless --input without --seconds or --frames ends one frame after the script's last event.\n"
          "  --scene starts in the named scene instead of the loading scene: sample-skills, sample-vehicles,\n"
          "  sample-pool or sample-rewards (the framework samples), or TimerDemo (the time-manager demo).\n"
+         "  --set stores a setting before start-up (a whole number as an integer, another number as a float,\n"
+         "  else a string), e.g. --set Play_Count=3; an input script's \"settings\" are written first.\n"
          "developer tools: [--autoplayer RECORD.json [--autoplayer-fps N] [--autoplayer-video FILE]] [--speed-test]\n"
          "            [--fps-counter]\n"
          "  --autoplayer replays a pedal record (made from a video by crag-video2input) from the first game start.\n";
@@ -77,6 +96,14 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       o.fpsCounter = true;
     } else if (arg == "--scene") {
       if (!value(o.scene)) break;
+    } else if (arg == "--set") {
+      if (!value(text)) break;
+      const std::size_t equals = text.find('=');
+      if (equals == std::string::npos || equals == 0) {
+        result.error = "--set needs KEY=VALUE, got '" + text + "'";
+        break;
+      }
+      o.settings.emplace_back(text.substr(0, equals), ParseSettingValue(text.substr(equals + 1)));
     } else if (arg == "--screenshot") {
       if (!value(o.screenshotPath)) break;
     } else {

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/store/SettingValue.h"
 
 namespace crag::app {
 
@@ -21,6 +24,9 @@ struct AppOptions {
   bool offline = false;
   std::string scene;                 // start in this scene (by name) instead of the loading scene
   bool showHelp = false;
+  // Stored settings written before the first scene (`--set KEY=VALUE`, after an input script's own "settings"):
+  // a whole number is stored as an integer, another number as a float, anything else as a string.
+  std::vector<std::pair<std::string, engine::SettingValue>> settings;
   // Developer tools.
   std::string autoplayerPath;        // replay this pedal record from the first game start on
   double autoplayerFps = 24.0;       // its entries per second of game time

@@ -27,6 +27,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/store/SettingsStore.h"
 
 namespace crag::app {
 namespace {
@@ -85,6 +86,9 @@ int GameApp::Run() {
       script = engine::InputScript::Load(options_.inputPath);
       if (script) input.AddSource(&*script);
     }
+    // Seeded settings go in before anything reads the store.
+    if (script) script->ApplySettings(world.Settings());
+    for (const auto& [key, value] : options_.settings) world.Settings().SetValue(key, value);
     RegisterContent(world);
     samples::RegisterSampleScenes(world.Scenes());
     const int firstScene = options_.scene.empty() ? kLoadingSceneIndex : world.Scenes().BuildIndexOf(options_.scene);

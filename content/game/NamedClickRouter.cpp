@@ -8,6 +8,9 @@
 #include "engine/ui/UIPointerDriver.h"
 #include "framework/screens/NorvaneScreen.h"
 #include "framework/screens/ScreenManager.h"
+#include "game/flow/BonusController.h"
+#include "game/vehicle/FuelTank.h"
+#include "game/vehicle/VehicleLoader.h"
 
 namespace crag {
 
@@ -27,9 +30,14 @@ void NamedClickRouter::OnEnable() {
         engine::Log::Info("Scripted click on '{}'", name);
       },
       Key());
+  actions = engine::World::Current().System<engine::InputSystem>().OnNamedAction().Subscribe(
+      [](const std::string& target) { RunAction(target); }, Key());
 }
 
-void NamedClickRouter::OnDisable() { clicks.reset(); }
+void NamedClickRouter::OnDisable() {
+  clicks.reset();
+  actions.reset();
+}
 
 bool NamedClickRouter::OpenScreen(std::string_view templateName) {
   if (!engine::AssetDatabase::HasTemplate(templateName)) return false;
@@ -37,6 +45,27 @@ bool NamedClickRouter::OpenScreen(std::string_view templateName) {
   NorvaneScreen* screen = root ? root->GetComponent<NorvaneScreen>() : nullptr;
   ScreenManager* screens = ScreenManager::Instance();
   return screen && screens && screens->LoadScreen(screen, true, false, 0.f) != nullptr;
+}
+
+void NamedClickRouter::RunAction(const std::string& target) {
+  const std::size_t slash = target.find('/');
+  const std::string page = target.substr(0, slash);
+  const std::string action = slash == std::string::npos ? std::string() : target.substr(slash + 1);
+  SROptionsBase* options = nullptr;
+  if (BonusController* counters = BonusController::Instance(); counters && page == counters->DebugOptions().DisplayName()) {
+    options = &counters->DebugOptions();
+  }
+  const VehicleLoader* loader = VehicleLoader::Instance();
+  const engine::GameObject* player = loader ? loader->Player() : nullptr;
+  if (FuelTank* tank = player ? player->GetComponent<FuelTank>() : nullptr; tank && tank->Option() &&
+                                                                              page == tank->Option()->DisplayName()) {
+    options = tank->Option();
+  }
+  if (!options || !options->InvokeAction(action)) {
+    engine::Log::Warning("Scripted action: '{}' is no debug-panel action here; nothing was run", target);
+    return;
+  }
+  engine::Log::Info("Scripted action '{}'", target);
 }
 
 }  // namespace crag

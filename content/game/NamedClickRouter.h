@@ -4,6 +4,13 @@
 //
 // A target "screen:<name>" instead loads the registered screen template of that name through the screen manager
 // (shown at once): screenshot scripts use it to open a screen that has no button in the build they run on.
+//
+// A scripted "action" ("Page/Action") runs that debug-panel action of the run's option sets ("Run" of the run
+// counters, "Fuel" of the vehicle's tank), as its panel button would, also while the panel is off; an unknown one
+// is one warning line.
+
+#include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/event/Subscription.h"
@@ -20,7 +27,10 @@ class NamedClickRouter : public engine::Behaviour {
   static bool OpenScreen(std::string_view templateName);
 
  private:
+  static void RunAction(const std::string& target);
+
   engine::Subscription clicks;
+  engine::Subscription actions;
 };
 
 }  // namespace crag

@@ -1,10 +1,13 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/input/KeyNames.h"
 #include "engine/io/Json.h"
 #include "engine/log/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -68,6 +71,10 @@ bool ReadEvent(const Json& e, std::size_t index, std::string_view what, std::vec
     step.text = String(e, "target");
     if (step.text.empty()) return fail("ui-click needs a \"target\" name");
     step.namedClick = true;
+  } else if (type == "action") {
+    step.text = String(e, "target");
+    if (step.text.empty()) return fail("action needs a \"target\" name");
+    step.namedAction = true;
   } else if (type == "scroll") {
     step.event = InputEvent::Scroll({x, y});
   } else if (type == "text") {
@@ -80,7 +87,39 @@ bool ReadEvent(const Json& e, std::size_t index, std::string_view what, std::vec
   return true;
 }
 
+// The "settings" object; false (after one error line) when it is not an object of numbers and strings.
+bool ReadSettings(const Json& doc, std::string_view what, std::vector<std::pair<std::string, SettingValue>>& out) {
+  auto it = doc.find("settings");
+  if (it == doc.end()) return true;
+  if (!it->is_object()) {
+    Log::Error("{}: \"settings\" must be an object of numbers and strings", what);
+    return false;
+  }
+  for (const auto& [key, value] : it->items()) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
+                          : value.is_number_integer() && value.get<std::int64_t>() >= Limits::min() &&
+                                value.get<std::int64_t>() <= Limits::max();
+    if (fits) {
+      out.emplace_back(key, static_cast<std::int32_t>(value.get<std::int64_t>()));
+    } else if (value.is_number_float()) {
+      out.emplace_back(key, value.get<float>());
+    } else if (value.is_string()) {
+      out.emplace_back(key, value.get<std::string>());
+    } else {
+      Log::Error("{}: setting '{}' is not a 32-bit integer, a number or a string", what, key);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+void InputScript::ApplySettings(SettingsStore& store) const {
+  for (const auto& [key, value] : settings_) store.SetValue(key, value);
+}
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
   const std::optional<std::string> text = ReadFile(path);
@@ -108,6 +147,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view json, std::string
     return std::nullopt;
   }
   InputScript script;
+  if (doc->is_object() && !ReadSettings(*doc, what, script.settings_)) return std::nullopt;
   for (std::size_t i = 0; i < events->size(); ++i) ReadEvent((*events)[i], i, what, script.steps_);
   std::stable_sort(script.steps_.begin(), script.steps_.end(),
                    [](const Step& a, const Step& b) { return a.time < b.time; });
@@ -123,6 +163,8 @@ void InputScript::PumpInput(InputSystem& input) {
     const Step& step = steps_[next_++];
     if (step.namedClick) {
       input.OnNamedClick().Invoke(step.text);
+    } else if (step.namedAction) {
+      input.OnNamedAction().Invoke(step.text);
     } else if (step.event.type == InputEvent::Type::Text) {
       input.InjectText(step.text);
     } else {

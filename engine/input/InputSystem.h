@@ -80,6 +80,8 @@ class InputSystem final : public WorldSystem {
   [[nodiscard]] std::string_view inputString() const { return inputString_; }
   // Scripted clicks on a UI element by name ("ui-click" events of an input script); the UI toolkit listens.
   [[nodiscard]] Event<const std::string&>& OnNamedClick() { return namedClick_; }
+  // Scripted developer actions by name ("action" events): the debug panel's actions, for headless scripts.
+  [[nodiscard]] Event<const std::string&>& OnNamedAction() { return namedAction_; }
   // Frames whose OnInput ran; a replay compares states frame by frame.
   [[nodiscard]] std::uint64_t frame() const { return frame_; }
 
@@ -120,6 +122,7 @@ class InputSystem final : public WorldSystem {
   float vertical_ = 0.f;
   std::uint64_t frame_ = 0;
   Event<const std::string&> namedClick_;
+  Event<const std::string&> namedAction_;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/store/SettingValue.h"
 
@@ -48,6 +49,8 @@ class SettingsStore {
   void SetInt(std::string_view key, std::int32_t value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  // The value with its own type.
+  void SetValue(std::string_view key, SettingValue value) { Set(key, std::move(value)); }
   [[nodiscard]] bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();

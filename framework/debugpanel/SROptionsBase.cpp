@@ -15,6 +15,16 @@ SROptionsBase::Description SROptionsBase::Describe() const {
   return description;
 }
 
+bool SROptionsBase::InvokeAction(std::string_view actionName) {
+  const Description description = Describe();
+  for (const Action& action : description.actions_) {
+    if (action.name != actionName) continue;
+    action.invoke(*this);
+    return true;
+  }
+  return false;
+}
+
 void SROptionsBase::Register() {
   SRDebuggerManager* manager = SRDebuggerManager::Instance();
   if (!manager) return;

@@ -105,6 +105,8 @@ class SROptionsBase {
   [[nodiscard]] const std::vector<Property>& Properties() const { return _properties; }
   // A fresh description of the set: what the panel shows.
   [[nodiscard]] Description Describe() const;
+  // Runs the set's action of that name, as its panel button does; false when the set has none.
+  bool InvokeAction(std::string_view actionName);
   // The panel's title for the set.
   [[nodiscard]] virtual std::string DisplayName() const { return "Options"; }
 

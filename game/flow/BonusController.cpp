@@ -25,9 +25,13 @@ void BonusController::OnEnable() {
   if (CragController* hub = CragController::Instance()) {
     gameStartListener = hub->OnGameStart.Subscribe([this] { ResetBonuses(); }, Key());
   }
+  debugOptions.Register();
 }
 
-void BonusController::OnDisable() { gameStartListener.reset(); }
+void BonusController::OnDisable() {
+  gameStartListener.reset();
+  debugOptions.Unregister();
+}
 
 void BonusController::IncrementBackFlips(int coins) {
   ++numBackFlips;

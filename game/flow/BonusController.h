@@ -3,13 +3,15 @@
 // each bonus kind paid. Every counter goes back to 0 when a run starts (also after a restart); the type of the
 // last booster used is kept across runs.
 //
-// The first controller to wake is the singleton and survives scene loads; a later one removes itself.
+// The first controller to wake is the singleton and survives scene loads; a later one removes itself. While enabled
+// it shows the run page of the debug panel (RunDebugOptions).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Subscription.h"
 #include "engine/math/Mathf.h"
 #include "game/flow/BoosterType.h"
+#include "game/flow/RunDebugOptions.h"
 
 namespace crag {
 
@@ -45,6 +47,7 @@ class BonusController : public engine::Behaviour {
   [[nodiscard]] int NumAirTimeCoins() const { return numAirTimeCoins; }
   [[nodiscard]] int LevelBonusCoins() const { return levelBonusCoins; }
   [[nodiscard]] BoosterType GetBoosterType() const { return boosterType; }
+  [[nodiscard]] RunDebugOptions& DebugOptions() { return debugOptions; }
 
   void Awake() override;
   void OnEnable() override;
@@ -68,6 +71,7 @@ class BonusController : public engine::Behaviour {
   int levelBonusCoins = 0;
   BoosterType boosterType = BoosterType::Jump;
   engine::Subscription gameStartListener;
+  RunDebugOptions debugOptions;
 };
 
 }  // namespace crag

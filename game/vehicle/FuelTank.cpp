@@ -25,7 +25,7 @@ FuelTank::FuelTank(const FuelTank& other)
 FuelTank::~FuelTank() = default;
 
 void FuelTank::OnEnable() {
-  fuelOption = std::make_unique<FuelTankOption>();
+  fuelOption = std::make_unique<FuelTankOption>(this);
   fuelOption->Register();
   isDepleted = false;
   isStopped = false;

@@ -25,9 +25,11 @@ class FuelTank : public engine::Behaviour {
  public:
   static constexpr float LowFuelFraction = 0.3f;
 
-  // The debug panel's switch for consumption.
+  // The debug panel's switch for consumption, and its action that burns what is left (the run then fails out of
+  // fuel by the usual rule).
   class FuelTankOption : public SROptionsBase {
    public:
+    explicit FuelTankOption(FuelTank* owner = nullptr) : tank(owner) {}
     [[nodiscard]] bool EnableFuel() const { return enableFuel; }
     void SetEnableFuel(bool value) {
       enableFuel = value;
@@ -38,9 +40,15 @@ class FuelTank : public engine::Behaviour {
    protected:
     void DescribeOptions(Description& description) const override {
       description.AddProperty("EnableFuel", &FuelTankOption::EnableFuel, &FuelTankOption::SetEnableFuel);
+      description.AddAction("EmptyTank", &FuelTankOption::EmptyTank);
     }
 
    private:
+    void EmptyTank() {
+      if (tank) tank->ConsumeFuel(tank->CurrentFuel());
+    }
+
+    FuelTank* tank = nullptr;  // the tank that made the set and outlives it
     bool enableFuel = true;
   };
 

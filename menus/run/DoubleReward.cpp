@@ -5,6 +5,7 @@
 
 #include "engine/app/RunReport.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
@@ -63,17 +64,20 @@ void DoubleReward::HandleDoubleRewardGranted(int amount) {
   engine::RunReport::Set("coins_doubled", true);
   FailScreenController* fail = failScreenController.get();
   StopRoutine(burst);
-  burst = StartRoutine(SpawnRewardCoins(amount, fail ? fail->coinAmountText : engine::Ref<engine::Text>{}));
+  burst = StartRoutine(SpawnRewardCoins(amount, granted, fail ? fail->coinAmountText : engine::Ref<engine::Text>{}));
 }
 
 int DoubleReward::CoinsInFlight() const {
   return static_cast<int>(std::count_if(coins.begin(), coins.end(), [](const auto& c) { return c.get() != nullptr; }));
 }
 
-engine::Routine DoubleReward::SpawnRewardCoins(int baseAmount, engine::Ref<engine::Text> label) {
+engine::Routine DoubleReward::SpawnRewardCoins(int baseAmount, int gainedAmount, engine::Ref<engine::Text> label) {
   counter.coinCountText = label;
   counter.currentValue = baseAmount;
-  counter.coinValue = CoinShare(baseAmount, numCoinsToSpawn);
+  counter.coinValue = CoinShare(gainedAmount, numCoinsToSpawn);
+  counter.finalValue = engine::Mathf::SaturatingAdd(baseAmount, gainedAmount);
+  counter.arrived = 0;
+  counter.expected = numCoinsToSpawn;
   FailScreenController* fail = failScreenController.get();
   if (!coinTemplate || !fail || !label) co_return;
   for (int i = 0; i < numCoinsToSpawn; ++i) {
@@ -114,7 +118,7 @@ void DoubleReward::LaunchCoin(engine::GameObject& coin, engine::Vector3 target) 
 void DoubleReward::OnRewardCoinArrived(engine::Ref<engine::GameObject> coin) {
   if (engine::Text* label = counter.coinCountText.get()) {
     const int from = counter.currentValue;
-    const int to = from + counter.coinValue;
+    const int to = counter.arrived + 1 >= counter.expected ? counter.finalValue : from + counter.coinValue;
     engine::Ref<engine::Text> ref = counter.coinCountText;
     engine::Tweens::To<float>([from] { return static_cast<float>(from); },
                               [ref](float v) {
@@ -125,6 +129,7 @@ void DoubleReward::OnRewardCoinArrived(engine::Ref<engine::GameObject> coin) {
         .SetUpdate(true);
   }
   counter.currentValue += counter.coinValue;
+  counter.arrived += 1;
   if (engine::GameObject* object = coin.get()) {
     // The spin loops for ever: it must not outlive its coin.
     engine::DOKill(object->transform());

@@ -3,6 +3,10 @@
 // coins that fly into the fail screen's coin label while the label counts up. Everything runs on real time: the
 // fail screen keeps the game paused.
 //
+// The label counts up by the coins credited (the run's coins up to the remote limit), from the run's coins, and the
+// last coin to arrive lands it exactly on their sum. Counting up by the run's coins whatever the limit let a rich
+// run's label show twice its coins while only the limit was credited.
+//
 // It listens to the offer the fail screen holds: from its own enabling, and again whenever the fail screen loads
 // an offer, so the first offer of a session is heard too.
 
@@ -30,6 +34,9 @@ class DoubleReward : public engine::Behaviour {
     engine::Ref<engine::Text> coinCountText;
     int currentValue = 0;
     int coinValue = 0;
+    int finalValue = 0;  // the run's coins and the credited ones
+    int arrived = 0;
+    int expected = 0;
   };
 
   void HandleDoubleRewardGranted(int amount);
@@ -44,7 +51,7 @@ class DoubleReward : public engine::Behaviour {
   void OnDisable() override;
 
  private:
-  engine::Routine SpawnRewardCoins(int baseAmount, engine::Ref<engine::Text> label);
+  engine::Routine SpawnRewardCoins(int baseAmount, int gainedAmount, engine::Ref<engine::Text> label);
   void LaunchCoin(engine::GameObject& coin, engine::Vector3 target);
   void OnRewardCoinArrived(engine::Ref<engine::GameObject> coin);
 

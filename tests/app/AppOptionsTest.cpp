@@ -27,6 +27,21 @@ TEST(AppOptions, ScreenshotOptions) {
   EXPECT_DOUBLE_EQ(*r.options.screenshotAt, 2.5);
 }
 
+TEST(AppOptions, SetStoresTypedSettings) {
+  const ParseResult r = ParseAppOptions({"--set", "Play_Count=3", "--set", "level_start_point=0.5", "--set", "name=a=b",
+                                         "--set", "empty="});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  ASSERT_EQ(r.options.settings.size(), 4u);
+  EXPECT_EQ(r.options.settings[0], (std::pair<std::string, engine::SettingValue>{"Play_Count", 3}));
+  EXPECT_EQ(r.options.settings[1], (std::pair<std::string, engine::SettingValue>{"level_start_point", 0.5f}));
+  EXPECT_EQ(r.options.settings[2], (std::pair<std::string, engine::SettingValue>{"name", std::string("a=b")}));
+  EXPECT_EQ(r.options.settings[3], (std::pair<std::string, engine::SettingValue>{"empty", std::string()}));
+  for (const char* bad : {"Play_Count", "=3"}) {
+    EXPECT_FALSE(ParseAppOptions({"--set", bad}).error.empty()) << bad;
+  }
+  EXPECT_FALSE(ParseAppOptions({"--set"}).error.empty());
+}
+
 TEST(FramePacer, KeepsAScheduleAndResetsAfterAHitch) {
   using namespace std::chrono;
   FramePacer pacer;

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/input/InputSystem.h"
 #include "engine/time/Time.h"
 #include "tests/testkit/EngineTest.h"
@@ -119,6 +120,7 @@ TEST_F(InputScriptTest, MalformedFilesAreRefusedAndBadEventsSkipped) {
     {"key": "a"},
     {"t": 1, "type": "pointer", "phase": "sideways"},
     {"t": 1, "type": "ui-click"},
+    {"t": 1, "type": "action"},
     {"t": 1, "type": "warp"},
     "text",
     {"t": 2, "key": "b"}
@@ -126,7 +128,34 @@ TEST_F(InputScriptTest, MalformedFilesAreRefusedAndBadEventsSkipped) {
   ASSERT_TRUE(script);
   ASSERT_EQ(script->steps().size(), 1u);
   EXPECT_EQ(script->steps()[0].event.key, KeyCode::B);
-  EXPECT_EQ(log().Lines().size() - errorsBefore, 7u);
+  EXPECT_EQ(log().Lines().size() - errorsBefore, 8u);
+
+  // Settings a store cannot hold refuse the script: it would play from the wrong start.
+  for (const char* bad : {R"({"settings": [1], "events": []})", R"({"settings": {"a": true}, "events": []})",
+                          R"({"settings": {"a": 4294967296}, "events": []})", R"({"settings": {"a": {}}, "events": []})"}) {
+    EXPECT_FALSE(InputScript::Parse(bad)) << bad;
+  }
+}
+
+TEST_F(InputScriptTest, SettingsAreStoredWithTheirTypesAndActionsArriveByName) {
+  std::optional<InputScript> script = InputScript::Parse(R"({"settings": {"Play_Count": 3, "low": -2,
+      "level_start_point": 0.5, "name": "x"}, "events": [{"t": 0, "type": "action", "target": "Run/AddRunCoins"}]})");
+  ASSERT_TRUE(script);
+  SettingsStore& store = world().Settings();
+  script->ApplySettings(store);
+  EXPECT_EQ(store.GetInt("Play_Count", 0), 3);
+  EXPECT_EQ(store.GetInt("low", 0), -2);
+  EXPECT_FLOAT_EQ(store.GetFloat("level_start_point", 0.f), 0.5f);
+  EXPECT_EQ(store.GetString("name"), "x");
+  EXPECT_EQ(store.GetFloat("Play_Count", -1.f), -1.f) << "a whole number is stored as an integer";
+
+  InputSystem& input = world().System<InputSystem>();
+  std::string actions;
+  Subscription listener = input.OnNamedAction().Subscribe([&](const std::string& name) { actions += name; });
+  input.AddSource(&*script);
+  Frames(1);
+  input.RemoveSource(&*script);
+  EXPECT_EQ(actions, "Run/AddRunCoins");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Boosters taken the obvious way, with the gas held and a tap at the first crest (tests/scenarios/nitro-at-crest.json
-// and jump-at-crest.json), on every vehicle: the boost is used, and the vehicle is not stood up and put on its
-// roof by it, neither while the boost holds nor in the second after.
+// and jump-at-crest.json), on every vehicle: the boost is used, and neither the boost nor the gas held on for the
+// rest of the run (about 20 s after the tap) turns the vehicle over: its body never passes the vertical, no flip is
+// counted and the driver stays up.
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/saveload/CustomSaveParameters.h"
 #include "framework/saveload/SaveLoadController.h"
+#include "game/flow/BonusController.h"
 #include "game/flow/CragController.h"
 #include "game/flow/GameTime.h"
 #include "game/vehicle/VehicleLoader.h"
@@ -21,13 +24,14 @@ namespace {
 struct BoostCase {
   const char* scenario;
   const char* resource;
-  float holdSeconds;  // how long the boost acts: the nitro's burn, the jump's steadied flight
 };
+
+constexpr float kWatchSeconds = 20.f;  // after the tap, with the gas still held
 
 class BoosterScenarioTest : public ScenarioFixture {};
 
-TEST_F(BoosterScenarioTest, ABoostAtTheFirstCrestWithTheGasHeldPutsNoVehicleOnItsRoof) {
-  const BoostCase cases[] = {{"nitro-at-crest", "ResourceNitro", 3.f}, {"jump-at-crest", "ResourceJump", 4.f}};
+TEST_F(BoosterScenarioTest, ABoostAtTheFirstCrestWithTheGasHeldNeverTurnsAVehicleOver) {
+  const BoostCase cases[] = {{"nitro-at-crest", "ResourceNitro"}, {"jump-at-crest", "ResourceJump"}};
   bool first = true;
   for (const BoostCase& c : cases) {
     for (int vehicle = 0; vehicle < 4; ++vehicle) {
@@ -39,20 +43,39 @@ TEST_F(BoosterScenarioTest, ABoostAtTheFirstCrestWithTheGasHeldPutsNoVehicleOnIt
       SaveLoadController::SetInt(c.resource, 3);
       float boostedAt = -1.f;
       float downAt = -1.f;
+      float lastWatched = -1.f;
+      float lowestUp = 1.f;  // the body's up axis against the world's: below 0 it has passed the vertical
+      float lowestUpAt = -1.f;
+      int flips = 0;
       PlayScenario(c.scenario, [&] {
         const CragController* hub = CragController::Instance();
         const VehicleLoader* loader = VehicleLoader::Instance();
         const engine::GameObject* player = loader ? loader->Player() : nullptr;
         const carController* car = player ? player->GetComponent<carController>() : nullptr;
-        if (!hub || !car) return;
-        if (boostedAt < 0.f && (car->nitroActive || car->steadyUntil > 0.f)) boostedAt = GameTime::Time();
-        if (downAt < 0.f && hub->IsRunFailed()) downAt = GameTime::Time();
+        if (!hub || !car || !hub->IsRunActive()) return;
+        const float now = GameTime::Time();
+        if (boostedAt < 0.f && (car->nitroActive || car->steadyUntil > 0.f)) boostedAt = now;
+        if (boostedAt < 0.f || now > boostedAt + kWatchSeconds) return;
+        if (hub->IsRunFailed()) {
+          if (downAt < 0.f) downAt = now;
+          return;
+        }
+        lastWatched = now;
+        const float up = car->transform()->up().y;
+        if (up < lowestUp) {
+          lowestUp = up;
+          lowestUpAt = now - boostedAt;
+        }
+        if (const BonusController* bonus = BonusController::Instance()) {
+          flips = std::max(flips, bonus->NumFrontFlips() + bonus->NumBackFlips());
+        }
       });
       EXPECT_EQ(SaveLoadController::GetInt(c.resource, 0), 2) << "the tap used one booster";
       ASSERT_GE(boostedAt, 0.f) << "the boost acted";
-      if (downAt >= 0.f) {
-        EXPECT_GT(downAt - boostedAt, c.holdSeconds + 1.f) << "down " << downAt - boostedAt << " s after the tap";
-      }
+      EXPECT_LT(downAt, 0.f) << "the run failed " << downAt - boostedAt << " s after the tap";
+      EXPECT_GT(lastWatched - boostedAt, kWatchSeconds - 1.f) << "the gas was held that long after the tap";
+      EXPECT_GT(lowestUp, 0.f) << "the body stood past the vertical " << lowestUpAt << " s after the tap";
+      EXPECT_EQ(flips, 0);
       EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
     }
   }

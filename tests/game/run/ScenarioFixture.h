@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/store/SettingsStore.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
@@ -28,19 +29,20 @@ class ScenarioFixture : public EngineTest {
     AnalyticsSdkInit::loadedAndReady = false;
   }
 
-  // Boots the game and plays the whole script; `eachFrame` runs after every frame. What a process starts without
-  // (built templates, loaded assets, the start-up steps' state) is dropped first.
+  // Boots the game and plays the whole script (its "settings" stored first); `eachFrame` runs after every frame.
+  // What a process starts without (built templates, loaded assets, the start-up steps' state) is dropped first.
   template <class EachFrame>
   engine::Json PlayScenario(const std::string& name, EachFrame&& eachFrame) {
     engine::AssetDatabase::Clear();
     AnalyticsSdkInit::loadedAndReady = false;
-    engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    engine::Reachability::SetOverride(network);
     engine::RunReport::Data() = engine::Json::object();
     KeepDailyRewardNotDue();
     std::optional<engine::InputScript> script =
         engine::InputScript::Load(std::string(CRAG_SOURCE_DIR "/tests/scenarios/") + name + ".json");
     EXPECT_TRUE(script.has_value()) << name;
     if (!script) return {};
+    script->ApplySettings(world().Settings());
     engine::InputSystem& input = world().System<engine::InputSystem>();
     input.AddSource(&*script);
     RegisterContent(world());
@@ -56,6 +58,9 @@ class ScenarioFixture : public EngineTest {
   engine::Json PlayScenario(const std::string& name) {
     return PlayScenario(name, [] {});
   }
+
+  // The network the scenario plays on: none, unless a test needs the ad network.
+  engine::NetworkReachability network = engine::NetworkReachability::NotReachable;
 };
 
 }  // namespace crag::testing

@@ -1,6 +1,6 @@
-// A vehicle that comes down on its roof puts the driver's head on the ground (which ends the run), and a body
-// resting on the ground, on its tail or its roof, is not in the air: on every vehicle, dropped onto the flat in
-// each wrecked pose and left to settle.
+// A vehicle that comes down on its roof puts the driver's head on the ground (which ends the run), on the flat and
+// on a slope, and a body resting on the ground, on its tail or its roof, is not in the air: on every vehicle,
+// dropped in each wrecked pose and left to settle.
 
 #include <algorithm>
 #include <string>
@@ -29,8 +29,8 @@ class WreckTest : public VehicleTest {
 
   // The vehicle dropped from a little height, turned by `pitch` degrees about its side axis (180: wheels up), with
   // the driver-down check on its head and its bonuses, as a run has them.
-  Watch DropWreck(const VehicleBlueprint& blueprint, float pitch) {
-    carController* car = Spawn(blueprint.templateName, kFlatZ, kLift);
+  Watch DropWreck(const VehicleBlueprint& blueprint, float pitch, float z = kFlatZ) {
+    carController* car = Spawn(blueprint.templateName, z, kLift);
     engine::Transform* root = car->transform();
     root->SetRotation(engine::Quaternion::Euler(pitch, 0.f, 0.f));
     Watch watch;
@@ -50,10 +50,22 @@ class WreckTest : public VehicleTest {
 
 TEST_F(WreckTest, OnItsRoofTheDriversHeadMeetsTheGroundOnEveryVehicle) {
   BuildTrack();
+  struct Landing {
+    float z;
+    float pitch;
+  };
+  // On the flat, square and tipped either way; on the climb, square to the slope and level, facing up the hill (a
+  // roof on a slope may slide or roll down it, and must still bring the head down).
+  const float slope = 15.f;
+  const float climbZ = 0.5f * (kClimbStart + kClimbEnd);
+  const Landing landings[] = {{kFlatZ, 180.f}, {kFlatZ, 150.f}, {kFlatZ, 210.f},
+                              {climbZ, 180.f - slope}, {climbZ, 180.f}, {climbZ, 180.f + slope}};
   for (const VehicleBlueprint& blueprint : VehicleBlueprints()) {
-    for (const float pitch : {180.f, 150.f, 210.f}) {
-      SCOPED_TRACE(blueprint.templateName + " turned " + std::to_string(static_cast<int>(pitch)));
-      Watch wreck = DropWreck(blueprint, pitch);
+    for (const Landing& landing : landings) {
+      const float pitch = landing.pitch;
+      SCOPED_TRACE(blueprint.templateName + " turned " + std::to_string(static_cast<int>(pitch)) + " at z " +
+                   std::to_string(static_cast<int>(landing.z)));
+      Watch wreck = DropWreck(blueprint, pitch, landing.z);
       ASSERT_NE(wreck.head, nullptr);
       bool headDown = false;
       for (int step = 0; step < 250 && !headDown; ++step) {

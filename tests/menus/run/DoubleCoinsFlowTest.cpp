@@ -63,8 +63,8 @@ TEST_F(DoubleCoinsFlowTest, TheFirstOfferOfTheSessionIsGrantedOnceAndTheBurstEnd
   EXPECT_GT(reward->CoinsInFlight(), 0);
   Seconds(3.5);  // the last coin starts after 0.95 s, flies 1 s, and its count-up takes 1 s
   EXPECT_EQ(reward->CoinsInFlight(), 0);
-  const int share = CoinShare(runCoins, reward->numCoinsToSpawn);
-  EXPECT_EQ(fail->GetCoinText()->text(), GroupedInt(runCoins + reward->numCoinsToSpawn * share));
+  EXPECT_LT(granted, runCoins) << "the limit holds the grant";
+  EXPECT_EQ(fail->GetCoinText()->text(), GroupedInt(runCoins + granted)) << "the label ends on the coins credited";
   EXPECT_FLOAT_EQ(GameTime::TimeScale(), 0.f) << "the fail screen still holds the run";
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
