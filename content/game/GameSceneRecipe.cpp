@@ -3,6 +3,7 @@
 #include "content/boosters/RunExtras.h"
 #include "content/game/GameAudio.h"
 #include "content/game/GameCameraRig.h"
+#include "content/garage/GarageShowroomRecipe.h"
 #include "content/game/NamedClickRouter.h"
 #include "content/levels/GarageGround.h"
 #include "content/game/PlaceholderScreens.h"
@@ -153,6 +154,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   targetsObject->SetActive(true);
 
   BuildRun(cameras.mainCamera);
+  BuildGarageShowroom(cameras.garageCamera);
   devtools::BuildSpeedTestPanel();  // hidden; the debug panel's "Test" switch shows it
 
   PlaceholderScreens::Register();
