@@ -46,10 +46,10 @@ GarageObjectHelper* BuildGarageShowroom(engine::VirtualCamera* garageCamera) {
   GameObject* helperObject = GameObject::Create("GarageObjectHelper");
   helperObject->SetActive(false);
   auto* helper = helperObject->AddComponent<GarageObjectHelper>();
-  // The close-up comes 8 units nearer and frames the vehicle, its board included, in the left half of the view:
+  // The close-up comes 6.5 units nearer and frames the vehicle, its board included, in the left half of the view:
   // the purchase pop-up's card takes the right half.
-  helper->detailTargetOffset = {3.3f, 0.f, 8.f};
-  helper->detailViewOffset = {3.3f, 2.6f, 0.f};
+  helper->detailTargetOffset = {3.6f, 0.f, 6.5f};
+  helper->detailViewOffset = {3.6f, 2.3f, 0.f};
 
   const Vector3 camera{ShowroomPlacement::CameraX, ShowroomPlacement::CameraY, ShowroomPlacement::CameraZ};
   GameObject* camTarget = GameObject::Create("GarageCamTarget");

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include "game/flow/CragController.h"
 #include "game/flow/CragScreenController.h"
 #include "menus/garage/CarPurchasePopUpScreen.h"
+#include "menus/garage/UpgradePopUpController.h"
 #include "menus/garage/GarageObjectHelper.h"
 #include "menus/garage/VehicleUIController.h"
 #include "services/analytics/AnalyticsSdkInit.h"
@@ -222,6 +224,35 @@ TEST_F(GarageShowroomSceneTest, TheRoomIsNeitherDrawnNorUpdatedDuringARunAndCome
   engine::Transform* bike = world().Find("GarageVehicles")->transform()->GetChild(BikeIndex);
   EXPECT_LT((bike->position() - bikeBefore).magnitude(), 1e-3f) << "the models keep their places after a run";
   EXPECT_TRUE(Car(BikeIndex).spotObject->activeSelf());
+}
+
+// Every caption of the two pop-ups fits its box, with the longest texts the game gives them.
+TEST_F(GarageShowroomSceneTest, ThePopUpsTextsFitTheirBoxes) {
+  ScreenManager* screens = ScreenManager::Instance();
+  auto* upgrade = screens->LoadScreen(GaragePopUps::Template(GaragePopUps::UpgradePurchase), true, false, 0.f);
+  ASSERT_NE(upgrade, nullptr);
+  upgrade->GetComponent<UpgradePopUpController>()->SetUpgradePopUpData(nullptr, "Transmission", "12800", {}, {});
+  Seconds(1.0);
+  Shoot("garage-upgrade-popup.png");
+  auto* purchase = dynamic_cast<CarPurchasePopUpScreen*>(
+      screens->LoadScreen(GaragePopUps::Template(GaragePopUps::CarPurchase), true, false, 0.f));
+  ASSERT_NE(purchase, nullptr);
+  purchase->DecorateScreen({}, {}, false, 40000, nullptr, "Racer", "Six wheels and a big tank for long hauls.");
+  Frames(2);
+  for (const NorvaneScreen* screen : {static_cast<NorvaneScreen*>(upgrade), static_cast<NorvaneScreen*>(purchase)}) {
+    std::vector<engine::Text*> texts;
+    screen->gameObject()->GetComponentsInChildren(texts, true);
+    ASSERT_FALSE(texts.empty());
+    for (engine::Text* text : texts) {
+      SCOPED_TRACE(text->gameObject()->name() + ": " + text->text());
+      const auto* box = text->GetComponent<engine::RectTransform>();
+      // A wrapping text fits when its lines fit the height; one that overflows must fit the width too.
+      if (text->horizontalOverflow() == engine::HorizontalWrapMode::Overflow) {
+        EXPECT_LE(text->preferredWidth(), box->rect().width + 0.5f);
+      }
+      EXPECT_LE(text->preferredHeight(), box->rect().height + 0.5f);
+    }
+  }
 }
 
 }  // namespace
