@@ -16,8 +16,12 @@ if(CRAG_WERROR)
   target_compile_options(crag_options INTERFACE -Werror)
 endif()
 if(CRAG_SANITIZE)
+  # -O1 in Debug: asserts stay on, while the long scenario runs take minutes, not tens of them. GCC's flow
+  # warnings misfire on instrumented standard headers at -O1: printed, not errors (the release build checks them).
   target_compile_options(crag_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                         -fno-sanitize-recover=undefined)
+                         -fno-sanitize-recover=undefined $<$<CONFIG:Debug>:-O1>
+                         -Wno-error=maybe-uninitialized -Wno-error=stringop-overflow -Wno-error=stringop-overread
+                         -Wno-error=array-bounds -Wno-error=restrict)
   target_link_options(crag_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(CRAG_DEBUG_PANEL)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game/PlaceholderGarageScreen.h"
+#include "content/menuscreens/MenuScreenTemplates.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
@@ -60,6 +61,7 @@ void BuildGarage(engine::GameObject& root) {
   screen->summary->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, 25.f});
   Button("PlayButton", card->transform(), "PLAY", Hex("#4CAF50"), {0.f, -75.f}, screen,
          &PlaceholderGarageScreen::OnPlayClicked);
+  MenuScreens::AddDailyRewardOpener(card->transform());
 }
 
 NorvaneScreen* ScreenOf(std::string_view name) {

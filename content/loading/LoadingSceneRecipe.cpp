@@ -30,6 +30,7 @@
 #include "services/analytics/SocialSdkManager.h"
 #include "services/analytics/NorvaneBackgroundService.h"
 #include "services/network/NetworkController.h"
+#include "services/notifications/MobileNotificationController.h"
 #include "services/quality/GameQualityConfigSO.h"
 #include "services/quality/QualitySettingsController.h"
 
@@ -129,6 +130,10 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
   social->AddComponent<SocialSdkManager>();
   GameObject* trackingConsent = step("ATTContextController");
   trackingConsent->AddComponent<ATTContextController>();
+  // Asks for notification permission; start-up goes on without waiting for the answer. The object survives into
+  // the game scene, where the daily reward claim finds it.
+  GameObject* notifications = step("MobileNotificationController");
+  notifications->AddComponent<MobileNotificationController>();
   GameObject* debugPanel = step("DebugPanel");
   debugPanel->AddComponent<SRDebuggerManager>();
   GameObject* ads = BuildAds(root->transform(), stepTimeout);
@@ -142,7 +147,7 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
       engine::AssetDatabase::LoadConfig<GameQualityConfigSO>("quality_config");
 
   // The start-up order. A new step goes in here, before the loading bar (the last step).
-  controller->loadingCheckList = {network,    analytics, remoteConfig, social, trackingConsent,
+  controller->loadingCheckList = {network,    analytics, remoteConfig, social, trackingConsent, notifications,
                                   debugPanel, quality,   ads,          logger, root};
   controller->mainLoadingScreen = BuildLoadingScreen(root->transform());
   root->SetActive(true);

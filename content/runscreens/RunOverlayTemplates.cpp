@@ -1,5 +1,6 @@
 #include "content/runscreens/RunOverlayTemplates.h"
 
+#include "content/menuscreens/MenuScreenTemplates.h"
 #include "content/runscreens/RunScreenKit.h"
 #include "content/runscreens/RunScreenTemplates.h"
 #include "content/screens/ScreenTemplates.h"
@@ -68,6 +69,9 @@ void BuildPauseScreen(engine::GameObject& root) {
   pause->universalButtonSound = Click();
   pause->negativeButtonSound = Click();
   pause->inGameLoadingScreen = runkit::TemplateOf(LoadingCurtainTemplate);
+  if (engine::AssetDatabase::HasTemplate(MenuScreens::Settings)) {
+    pause->settingsScreen = runkit::TemplateOf(MenuScreens::Settings);
+  }
 }
 
 void BuildOfferScreen(engine::GameObject& root) {

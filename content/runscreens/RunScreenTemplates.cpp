@@ -1,5 +1,6 @@
 #include "content/runscreens/RunScreenTemplates.h"
 
+#include "content/menuscreens/MenuScreenTemplates.h"
 #include "content/runscreens/FailScreenTemplate.h"
 #include "content/runscreens/RunOverlayTemplates.h"
 #include "content/runscreens/RunScreenKit.h"
@@ -9,6 +10,7 @@
 namespace crag {
 
 void RunScreens::Register() {
+  MenuScreens::Register();  // the pause menu opens the settings screen
   if (!engine::AssetDatabase::HasTemplate(LoadingCurtainTemplate)) RegisterScreenTemplates();
   if (engine::AssetDatabase::HasTemplate(Fail)) return;
   RegisterRunOverlayTemplates();

@@ -14,10 +14,20 @@ namespace crag {
 void DailyReward::Awake() {
   idText = std::to_string(id);
   if (!clock) clock = std::make_shared<TimeManagerClock>();
+  awake = true;
   if (!config) {
     engine::Log::Error("Daily reward slot {} has no reward; it gives nothing", id);
     return;
   }
+  Configure();
+}
+
+void DailyReward::SetConfig(std::shared_ptr<DailyRewardSO> reward) {
+  config = std::move(reward);
+  if (awake && config) Configure();
+}
+
+void DailyReward::Configure() {
   config->BuildResourceKey();
   countdownSeconds = config->CountdownTime();
   rewardAmountText = std::to_string(config->RewardAmount());
@@ -107,7 +117,8 @@ void DailyReward::HandleCountdownFinished() {
 }
 
 bool DailyReward::ClaimReward() {
-  if (!isRewardReady) return false;
+  // The stored day is checked too: a second screen's copy of this day may still look ready after a claim.
+  if (!isRewardReady || SaveLoadController::GetInt(CurrentDayIndexKey, 0) != id) return false;
   NorvaneResourceManager* resources = NorvaneResourceManager::Instance();
   if (!config || !resources) {
     engine::Log::Error("Daily reward {} cannot be given: {}", id, config ? "no resource manager" : "no reward");

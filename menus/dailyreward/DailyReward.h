@@ -32,16 +32,16 @@ class DailyReward : public engine::Behaviour, public IDailyReward {
   // The slot's day, 0 to 6; equals its reward's dayIndex.
   int id = 0;
 
-  // The day's reward; the screen may replace it before the slot is created (woken).
-  void SetConfig(std::shared_ptr<DailyRewardSO> reward) { config = std::move(reward); }
+  // The day's reward; the screen may replace it, before or after the slot is created (woken).
+  void SetConfig(std::shared_ptr<DailyRewardSO> reward);
   [[nodiscard]] const std::shared_ptr<DailyRewardSO>& GetConfig() const { return config; }
   // Tests hand in their own clock; the default is the time manager's.
   void SetClock(std::shared_ptr<DailyRewardClock> value) { clock = std::move(value); }
 
   // Brings the slot up to date with the stored current day.
   void ChangeRewardStatus();
-  // Gives the reward and records the claim; false (nothing given) when the slot is not ready to claim or there
-  // is no resource manager to give it through.
+  // Gives the reward and records the claim; false (nothing given) when the slot is not ready to claim, its day is
+  // no longer the stored current day, or there is no resource manager to give it through.
   bool ClaimReward();
   engine::Event<> OnRewardClaimed;
 
@@ -66,6 +66,7 @@ class DailyReward : public engine::Behaviour, public IDailyReward {
   void Update() override;
 
  private:
+  void Configure();
   void StartCountdown();
   void HandleCountdownFinished();
   void SetUnclaimedLook();
@@ -86,6 +87,7 @@ class DailyReward : public engine::Behaviour, public IDailyReward {
   bool waitingForNetworkTime = false;
   bool isRewardReady = false;
   bool registered = false;
+  bool awake = false;
   DailyRewardLook look = DailyRewardLook::Unclaimed;
   float pictureAlpha = 1.f;
 };

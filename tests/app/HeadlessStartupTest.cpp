@@ -35,13 +35,16 @@ TEST(HeadlessStartup, FiveSecondsReachTheGameSceneAndLeaveTheirAnalyticsWhereThe
     const auto report = engine::ReadJsonFile(dir.path() / "report.json");
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ((*report)["scene"], "Game");
-    EXPECT_EQ((*report)["analytics_events"], 2);  // iconClick at start-up, sessionLaunch when the game wakes
+    // iconClick and the notification permission's answer (once per installation) at start-up, sessionLaunch when
+    // the game wakes.
+    EXPECT_EQ((*report)["analytics_events"], 3);
     const std::filesystem::path data = dir.path() / "data";
     const std::string queue = engine::ReadFile(data / "eventSaveLocation" / "SavedEvents.json").value_or("");
     const std::string sent = engine::ReadFile(data / "analytics" / "events.jsonl").value_or("");
     const std::string& where = offline ? queue : sent;
     EXPECT_NE(where.find("iconClick"), std::string::npos);
     EXPECT_NE(where.find("sessionLaunch"), std::string::npos);
+    EXPECT_NE(where.find("notificationPermissionResult"), std::string::npos);
     EXPECT_EQ((offline ? sent : queue).find("sessionLaunch"), std::string::npos);
   }
 }

@@ -39,6 +39,7 @@
 #include "game/vehicle/VehicleSoundController.h"
 #include "game/vehicle/carController.h"
 #include "services/analytics/AnalyticsSdkInit.h"
+#include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag {
@@ -61,6 +62,7 @@ class RunExtrasSceneTest : public testing::EngineTest {
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     RegisterContent(world());
+    testing::KeepDailyRewardNotDue();
   }
   void TearDown() override {
     EngineTest::TearDown();

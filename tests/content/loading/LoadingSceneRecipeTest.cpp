@@ -56,9 +56,11 @@ class LoadingSceneRecipeTest : public testing::EngineTest {
   }
 };
 
-const std::vector<std::string> stepOrder{"NetworkController",    "AnalyticsSdkInit",     "RemoteConfig",
-                                         "SocialSdkManager",     "ATTContextController", "DebugPanel",
-                                         "QualitySettings",      "Ads",                  "AnalyticsLogger",
+const std::vector<std::string> stepOrder{"NetworkController",    "AnalyticsSdkInit",
+                                         "RemoteConfig",         "SocialSdkManager",
+                                         "ATTContextController", "MobileNotificationController",
+                                         "DebugPanel",           "QualitySettings",
+                                         "Ads",                  "AnalyticsLogger",
                                          "LoadingController"};
 
 TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {

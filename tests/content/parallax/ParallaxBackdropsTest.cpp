@@ -135,45 +135,50 @@ TEST_F(ParallaxBackdropsTest, OnlyTheChosenStagesBackdropIsShownAndItKeepsItsSiz
   EXPECT_NEAR(Backdrop(1)->transform()->position().x, -22.f, 1e-4f);
 }
 
-TEST_F(ParallaxBackdropsTest, EachStageDrawsItsSceneryBelowItsSky) {
+// One case per stage, so the four drawn drives go side by side.
+class StageSceneryTest : public ParallaxBackdropsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StageSceneryTest, DrawsItsSceneryBelowItsSky) {
   engine::Window* window = PictureWindow();
   if (!window) GTEST_SKIP() << "no offscreen GL window";
   engine::Screen::SetSize(window->width(), window->height());
   const std::filesystem::path dir = std::filesystem::path(CRAG_TEST_OUTPUT_DIR) / "parallax";
   std::filesystem::create_directories(dir);
 
-  for (int stage = 0; stage < 4; ++stage) {
-    ShowStage(stage);
-    // Drive a while so the layers have lagged and wrapped.
-    for (int i = 0; i < 120; ++i) {
-      camera->transform()->SetPosition(camera->transform()->position() + engine::Vector3{0.f, 0.f, 0.5f});
-      Frames(1);
-    }
+  const int stage = GetParam();
+  ShowStage(stage);
+  // Drive a while so the layers have lagged and wrapped.
+  for (int i = 0; i < 120; ++i) {
+    camera->transform()->SetPosition(camera->transform()->position() + engine::Vector3{0.f, 0.f, 0.5f});
     Frames(1);
-    engine::Texture2D shot(1, 1, engine::TextureFormat::RGB24);
-    ASSERT_TRUE(world().System<engine::RenderSystem>().ReadScreenPixels(shot));
-    EXPECT_TRUE(shot.SavePng(dir / (std::string(kSkies[stage].name) + ".png")));
-
-    // The top edge is sky; the lower half is scenery in several shades (one per layer or more).
-    const int w = shot.width();
-    const int h = shot.height();
-    const Color sky = shot.GetPixel(w / 2, h - 2);
-    EXPECT_LT(std::abs(sky.b - Hex(kSkies[stage].top).b), 0.2f) << kSkies[stage].name;
-    std::set<std::tuple<int, int, int>> shades;
-    int scenery = 0;
-    for (int x = 8; x < w; x += w / 16) {
-      for (int y = 0; y < h / 2; y += 6) {
-        const Color c = shot.GetPixel(x, y);
-        const float skyDistance = std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b);
-        if (skyDistance > 0.12f) ++scenery;
-        shades.insert({static_cast<int>(c.r * 20.f), static_cast<int>(c.g * 20.f), static_cast<int>(c.b * 20.f)});
-      }
-    }
-    EXPECT_GT(scenery, 0.8f * 16 * (h / 12)) << kSkies[stage].name;
-    EXPECT_GE(shades.size(), 4u) << kSkies[stage].name;
-    hub->EndGame();
   }
+  Frames(1);
+  engine::Texture2D shot(1, 1, engine::TextureFormat::RGB24);
+  ASSERT_TRUE(world().System<engine::RenderSystem>().ReadScreenPixels(shot));
+  EXPECT_TRUE(shot.SavePng(dir / (std::string(kSkies[stage].name) + ".png")));
+
+  // The top edge is sky; the lower half is scenery in several shades (one per layer or more).
+  const int w = shot.width();
+  const int h = shot.height();
+  const Color sky = shot.GetPixel(w / 2, h - 2);
+  EXPECT_LT(std::abs(sky.b - Hex(kSkies[stage].top).b), 0.2f) << kSkies[stage].name;
+  std::set<std::tuple<int, int, int>> shades;
+  int scenery = 0;
+  for (int x = 8; x < w; x += w / 16) {
+    for (int y = 0; y < h / 2; y += 6) {
+      const Color c = shot.GetPixel(x, y);
+      const float skyDistance = std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b);
+      if (skyDistance > 0.12f) ++scenery;
+      shades.insert({static_cast<int>(c.r * 20.f), static_cast<int>(c.g * 20.f), static_cast<int>(c.b * 20.f)});
+    }
+  }
+  EXPECT_GT(scenery, 0.8f * 16 * (h / 12)) << kSkies[stage].name;
+  EXPECT_GE(shades.size(), 4u) << kSkies[stage].name;
+  hub->EndGame();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageSceneryTest, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& param) { return kSkies[param.param].name; });
 
 }  // namespace
 }  // namespace crag

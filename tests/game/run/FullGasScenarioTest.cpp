@@ -67,6 +67,7 @@ TEST_F(FullGasScenarioTest, TwentyRunsOfTheRealGameLeaveNoObjectBehind) {
   engine::AssetDatabase::Clear();
   engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
   RegisterContent(world());
+  KeepDailyRewardNotDue();  // its screen, kept once opened, would join the count mid-way
   world().Scenes().LoadScene(0);
   Seconds(4.0);
   CragController* hub = CragController::Instance();

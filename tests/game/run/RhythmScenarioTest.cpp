@@ -13,23 +13,25 @@
 namespace crag::testing {
 namespace {
 
-class RhythmScenarioTest : public ScenarioFixture {};
+// One case per vehicle, so the four long runs go side by side.
+class RhythmScenarioTest : public ScenarioFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_F(RhythmScenarioTest, AWellDrivenRunEndsWithinTenMinutesOnEveryVehicle) {
-  for (int vehicle = 0; vehicle < 4; ++vehicle) {
-    SCOPED_TRACE("vehicle " + std::to_string(vehicle));
-    if (vehicle > 0) RestartWorld();
-    SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 1);
-    SaveLoadController::SetInt("vehicle_index", vehicle);
-    const engine::Json report = PlayScenario("rhythm");
-    ASSERT_TRUE(report.contains("fail_cause")) << report.dump();
-    ASSERT_TRUE(report.contains("run_seconds"));
-    EXPECT_LE(report["run_seconds"].get<double>(), 600.0);
-    EXPECT_GT(report["distance_m"].get<int>(), 300) << "and it was a run worth the name";
-    EXPECT_FALSE(report["run_active"].get<bool>());
-    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
-  }
+TEST_P(RhythmScenarioTest, AWellDrivenRunEndsWithinTenMinutes) {
+  SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 1);
+  SaveLoadController::SetInt("vehicle_index", GetParam());
+  const engine::Json report = PlayScenario("rhythm");
+  ASSERT_TRUE(report.contains("fail_cause")) << report.dump();
+  ASSERT_TRUE(report.contains("run_seconds"));
+  EXPECT_LE(report["run_seconds"].get<double>(), 600.0);
+  EXPECT_GT(report["distance_m"].get<int>(), 300) << "and it was a run worth the name";
+  EXPECT_FALSE(report["run_active"].get<bool>());
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryVehicle, RhythmScenarioTest, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "vehicle" + std::to_string(param.param);
+                         });
 
 }  // namespace
 }  // namespace crag::testing

@@ -15,6 +15,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "services/analytics/AnalyticsSdkInit.h"
+#include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag::testing {
@@ -35,6 +36,7 @@ class ScenarioFixture : public EngineTest {
     AnalyticsSdkInit::loadedAndReady = false;
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     engine::RunReport::Data() = engine::Json::object();
+    KeepDailyRewardNotDue();
     std::optional<engine::InputScript> script =
         engine::InputScript::Load(std::string(CRAG_SOURCE_DIR "/tests/scenarios/") + name + ".json");
     EXPECT_TRUE(script.has_value()) << name;

@@ -11,37 +11,13 @@
 #include "framework/resources/NorvaneResourceManager.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "menus/dailyreward/DailyReward.h"
+#include "tests/menus/dailyreward/FakeDailyRewardClock.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag {
 namespace {
 
-constexpr double Hour = 3600.0;
-
-// The network clock and the action timers, held by the test.
-class FakeClock final : public DailyRewardClock {
- public:
-  double now = 1000.0 * Hour;
-  bool network = true;
-  std::map<std::string, double, std::less<>> timers;
-  std::vector<const IDailyReward*> registered;
-
-  [[nodiscard]] double CurrentTime() const override { return now; }
-  [[nodiscard]] bool IsNetworkTime() const override { return network; }
-  [[nodiscard]] bool HasTimer(std::string_view key) const override { return timers.contains(key); }
-  [[nodiscard]] double GetActionTime(std::string_view key) const override {
-    const auto found = timers.find(key);
-    return found == timers.end() ? 0.0 : found->second;
-  }
-  void SetActionTime(std::string_view key) override { timers[std::string(key)] = now; }
-  void RemoveTimer(std::string_view key) override {
-    if (const auto found = timers.find(key); found != timers.end()) timers.erase(found);
-  }
-  void AddDailyReward(IDailyReward* reward) override {
-    if (std::ranges::find(registered, reward) == registered.end()) registered.push_back(reward);
-  }
-  void RemoveDailyReward(IDailyReward* reward) override { std::erase(registered, reward); }
-};
+using testing::Hour;
 
 class DailyRewardSlotTest : public testing::EngineTest {
  protected:
@@ -84,7 +60,7 @@ class DailyRewardSlotTest : public testing::EngineTest {
     return looks;
   }
 
-  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  std::shared_ptr<testing::FakeClock> clock = std::make_shared<testing::FakeClock>();
   NorvaneResourceManager* resources = nullptr;
   std::vector<DailyReward*> slots;
 };
@@ -152,8 +128,18 @@ TEST_F(DailyRewardSlotTest, TheRunningCountdownEndsOnFrameTimeAndTurnsTheDayRead
 }
 
 TEST_F(DailyRewardSlotTest, ARewardIsGivenOnceHoweverOftenTheClaimIsAskedFor) {
+  // The same day on a second daily reward screen.
+  engine::GameObject* elsewhere = world().CreateGameObject("Day 0 elsewhere");
+  elsewhere->SetActive(false);
+  DailyReward* twin = elsewhere->AddComponent<DailyReward>();
+  twin->SetConfig(slots[0]->GetConfig());
+  twin->SetClock(clock);
+  elsewhere->SetActive(true);
   Show();
+  ASSERT_TRUE(twin->IsRewardReady());
   EXPECT_TRUE(Claim(0));
+  EXPECT_TRUE(twin->IsRewardReady()) << "not brought up to date yet";
+  EXPECT_FALSE(twin->ClaimReward()) << "the day was claimed on the other screen";
   EXPECT_FALSE(Claim(0)) << "a double tap, or a tap during the pop-up's outro";
   EXPECT_FALSE(slots[0]->ClaimReward()) << "a second screen on the same slot";
   EXPECT_FALSE(Claim(1)) << "tomorrow's reward is not ready";

@@ -16,6 +16,7 @@
 #include "game/flow/GameTime.h"
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/AnalyticsSdkInit.h"
+#include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace crag::testing {
@@ -25,6 +26,7 @@ class RunScreensFixture : public EngineTest {
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     RegisterContent(world());
+    BeforeBoot();
     world().Scenes().LoadScene(0);
     for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
     ASSERT_TRUE(InGameScene());
@@ -37,6 +39,9 @@ class RunScreensFixture : public EngineTest {
     engine::Reachability::SetOverride(std::nullopt);
     AnalyticsSdkInit::loadedAndReady = false;
   }
+  // The store as the game finds it at start. By default the daily reward is not due, so its screen never covers
+  // the garage however many runs a test plays.
+  virtual void BeforeBoot() { KeepDailyRewardNotDue(); }
   [[nodiscard]] bool InGameScene() {
     engine::Scene* active = world().Scenes().GetActiveScene();
     return active && active->name() == "Game";
