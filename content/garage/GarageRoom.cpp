@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/runscreens/RunScreenKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
@@ -25,7 +26,7 @@ constexpr float PlatformRadius = 3.7f;
 constexpr float PlatformHeight = 0.25f;
 constexpr float LampHeight = 9.15f;
 
-Color Hex(const char* hex) { return Color::FromHex(hex).value_or(Color::white()); }
+using runkit::Hex;
 
 std::shared_ptr<engine::Material> Surface(const char* hex, bool lit = true) {
   auto material = lit ? engine::Material::Lit(Hex(hex), "Garage Room") : engine::Material::Unlit(Hex(hex), "Garage Lamp");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/garage/ShowroomModelTemplates.h"
+#include "content/runscreens/RunScreenKit.h"
 #include "content/vehicles/VehicleBlueprint.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -37,18 +38,17 @@ constexpr Vector2 BoardSize{300.f, 210.f};
 constexpr float BoardClearance = 0.5f;  // world units between the vehicle's top and the board
 constexpr std::string_view PurchaseTrigger = "OnPurchase";
 
-Color Hex(const char* hex) { return Color::FromHex(hex).value_or(Color::white()); }
-Color DarkPanel() { return {0.f, 0.f, 0.f, 0.55f}; }
+using runkit::Hex;
+
+Color DarkPanel() { return {0.f, 0.f, 0.f, runkit::RunPanelAlpha}; }
 
 void Place(engine::Graphic* graphic, Vector2 at) { graphic->GetComponent<engine::RectTransform>()->SetAnchoredPosition(at); }
 
+// The run's outlined caption, in a colour of its own.
 engine::Text* Label(const char* name, Transform* parent, std::string text, int size, Color color, Vector2 at,
                     Vector2 box, bool bold) {
-  engine::Text* label = UIFactory::CreateText(name, parent, std::move(text), size, color,
-                                              engine::TextAnchor::MiddleCenter, box);
-  label->SetOutline(Color(0.f, 0.f, 0.f, 0.6f), 1.5f);
-  if (bold) label->SetFontStyle(engine::FontStyle::Bold);
-  Place(label, at);
+  engine::Text* label = runkit::Label(name, parent, std::move(text), size, at, box, bold);
+  label->SetColor(color);
   return label;
 }
 
@@ -156,8 +156,9 @@ void BuildShowroomModelBoard(engine::GameObject& root, OnModelCarScript& model, 
   Place(lock, {0.f, -32.f});
   Transform* l = lock->transform();
   Padlock(l, {-110.f, 40.f});
-  Place(UIFactory::CreateImage("Coin", l, Hex("#FFC107"), {26.f, 26.f}), {-62.f, 40.f});
-  l->Find("Coin")->GetComponent<engine::Image>()->SetSprite(engine::UISprites::Disc(64));
+  engine::Image* coin = UIFactory::CreateImage("Coin", l, Hex("#FFC107"), {26.f, 26.f});
+  coin->SetSprite(engine::UISprites::Disc(64));
+  Place(coin, {-62.f, 40.f});
   model._vehiclePriceText = Label("Price", l, "", 34, Hex("#FFC107"), {34.f, 40.f}, {160.f, 42.f}, true);
   if (const Gift gift = GiftFor(blueprint.templateName); gift.boosterIndex >= 0) GiftRow(l, model, gift, animator);
   engine::Button* buy = UIFactory::CreateButton(std::string(BuyVehicleButtonName), l, "BUY", {220.f, 46.f},
