@@ -5,6 +5,7 @@
 #include "content/game/GameCameraRig.h"
 #include "content/garage/GarageShowroomRecipe.h"
 #include "content/game/NamedClickRouter.h"
+#include "content/store/StoreScreenTemplates.h"
 #include "content/levels/GarageGround.h"
 #include "content/game/PlaceholderScreens.h"
 #include "content/hud/RunHudRecipe.h"
@@ -159,6 +160,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
 
   PlaceholderScreens::Register();
   RunScreens::Register();
+  StoreScreens::Register();
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);
   screensObject->AddComponent<ScreenManager>()->_screenConfig =

@@ -1,5 +1,7 @@
 #include "content/loading/LoadingSceneRecipe.h"
 
+#include "content/privacy/PrivacyPolicyScreenTemplate.h"
+
 #include "engine/asset/AssetDatabase.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
@@ -31,8 +33,12 @@
 #include "services/analytics/NorvaneBackgroundService.h"
 #include "services/network/NetworkController.h"
 #include "services/notifications/MobileNotificationController.h"
+#include "services/privacy/PrivacyPolicyLoader.h"
 #include "services/quality/GameQualityConfigSO.h"
 #include "services/quality/QualitySettingsController.h"
+#include "services/store/PendingPurchaseGranter.h"
+#include "services/store/SOIAPProductsDatabase.h"
+#include "services/store/StoreDebugOptions.h"
 
 namespace crag {
 namespace {
@@ -120,6 +126,11 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
   const auto step = [root](const char* name) { return GameObject::Create(name, root->transform()); };
   GameObject* network = step("NetworkController");
   network->AddComponent<NetworkController>();
+  // The privacy gate comes right after the network test and before anything reports: on a first start the game
+  // waits here, online or not, until the player accepts.
+  GameObject* privacy = step("PrivacyPolicy");
+  PrivacyPolicyScreenTemplate::Instantiate(root->transform(), *privacy->AddComponent<PrivacyPolicyLoader>(),
+                                           startup->privacyPolicyUrl);
   GameObject* analytics = step("AnalyticsSdkInit");
   analytics->AddComponent<AnalyticsSdkInit>();
   GameObject* remoteConfig = step("RemoteConfig");
@@ -146,9 +157,15 @@ void BuildLoadingSceneRecipe(engine::Scene& /*scene*/) {
   quality->AddComponent<QualitySettingsController>()->_qualityConfigSO =
       engine::AssetDatabase::LoadConfig<GameQualityConfigSO>("quality_config");
 
+  // Not a step: purchases the store still holds are granted as soon as the service answers, without holding start-up.
+  GameObject* purchases = GameObject::Create("PendingPurchases", root->transform());
+  purchases->AddComponent<PendingPurchaseGranter>()->_productsDatabase =
+      engine::AssetDatabase::LoadConfig<SOIAPProductsDatabase>("iap_products");
+  purchases->AddComponent<StoreDebugPage>();  // the debug panel's "Store" page
+
   // The start-up order. A new step goes in here, before the loading bar (the last step).
-  controller->loadingCheckList = {network,    analytics, remoteConfig, social, trackingConsent, notifications,
-                                  debugPanel, quality,   ads,          logger, root};
+  controller->loadingCheckList = {network, privacy,    analytics, remoteConfig, social, trackingConsent,
+                                  notifications, debugPanel, quality, ads, logger, root};
   controller->mainLoadingScreen = BuildLoadingScreen(root->transform());
   root->SetActive(true);
 

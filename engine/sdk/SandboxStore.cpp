@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/core/World.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/Json.h"
 #include "engine/log/Log.h"
+#include "engine/sdk/PurchaseSheet.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 
@@ -18,9 +21,20 @@ std::string TextField(const Json& json, const char* key) {
   return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+const char* OutcomeText(SandboxPurchaseOutcome outcome) {
+  switch (outcome) {
+    case SandboxPurchaseOutcome::Success: return "it will succeed";
+    case SandboxPurchaseOutcome::Cancel: return "it will be cancelled";
+    case SandboxPurchaseOutcome::Failure: return "it will be declined";
+    case SandboxPurchaseOutcome::Pending: return "it will wait for approval";
+  }
+  return "";
+}
+
 }  // namespace
 
 SandboxStore::SandboxStore(World& world) : callbacks_(world) {
+  confirmWithSheet = !Application::isHeadless();  // nobody answers a sheet in a headless run
   LoadCatalogue(DefaultCataloguePath());
   LoadJournal();
 }
@@ -145,7 +159,29 @@ void SandboxStore::InitiatePurchase(Product* product) {
     Fail(product, PurchaseFailureReason::ExistingPurchasePending, "Another purchase is open");
     return;
   }
-  switch (purchaseOutcome) {
+  if (confirmWithSheet) {
+    purchaseOpen_ = true;
+    sheet_ = PurchaseSheet::Show(*this, *product, OutcomeText(purchaseOutcome));
+    return;
+  }
+  Resolve(product, purchaseOutcome);
+}
+
+PurchaseSheet* SandboxStore::CurrentSheet() const { return sheet_.get(); }
+
+void SandboxStore::SheetAnswered(const std::string& productId, bool buy) {
+  sheet_ = Ref<PurchaseSheet>();
+  purchaseOpen_ = false;
+  Product* product = WithID(productId);
+  if (!product) {
+    Fail(nullptr, PurchaseFailureReason::ProductUnavailable, "The product is no longer configured");
+    return;
+  }
+  Resolve(product, buy ? purchaseOutcome : SandboxPurchaseOutcome::Cancel);
+}
+
+void SandboxStore::Resolve(Product* product, SandboxPurchaseOutcome outcome) {
+  switch (outcome) {
     case SandboxPurchaseOutcome::Cancel:
       Fail(product, PurchaseFailureReason::UserCancelled, "The player cancelled");
       return;
@@ -156,12 +192,15 @@ void SandboxStore::InitiatePurchase(Product* product) {
     case SandboxPurchaseOutcome::Pending:
       break;
   }
-  const bool deferred = purchaseOutcome == SandboxPurchaseOutcome::Pending;
+  const bool deferred = outcome == SandboxPurchaseOutcome::Pending;
   SandboxTransaction transaction{"sandbox-" + std::to_string(nextTransaction_++), product->definition.id, deferred};
   journal_.push_back(transaction);
   SaveJournal();  // paid: from here on the purchase survives a crash
   if (deferred) {
     Log::Info("Sandbox store: the purchase of '{}' waits for approval", transaction.productId);
+    callbacks_.Schedule([this, productId = transaction.productId] {
+      if (listener_) listener_->OnPurchaseDeferred(WithID(productId));
+    });
     return;
   }
   purchaseOpen_ = true;

@@ -2,7 +2,9 @@
 // The in-app purchase service on the desktop: a sandbox store. Products and their prices come from a local
 // catalogue file (assets/config/sandbox_store.json: {"products": [{"id", "title", "isoCurrencyCode",
 // "localizedPriceString"}]}); a configured product missing from it is reported unavailable. What a purchase
-// ends in is a test control (success, cancel, failure, or pending: the payment waits for approval).
+// ends in is a test control (success, cancel, failure, or pending: the payment waits for approval). With a window
+// (confirmWithSheet, on unless headless) a purchase first shows the confirmation sheet (PurchaseSheet.h): BUY goes
+// on with that outcome, CANCEL cancels; headless it goes on at once.
 //
 // Paid purchases are kept in a journal under the persistent data path until the game answers Complete (or
 // confirms a Pending answer), so a purchase is never lost: one the game did not finish, or that was paid while
@@ -17,12 +19,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/sdk/SdkCallbacks.h"
 #include "engine/sdk/StoreTypes.h"
 
 namespace engine {
 
+class PurchaseSheet;
 class World;
 
 enum class SandboxPurchaseOutcome : std::uint8_t { Success, Cancel, Failure, Pending };
@@ -63,6 +67,10 @@ class SandboxStore final : public WorldSystem, public IStoreController {
   // ---- test controls ----
   [[nodiscard]] SdkTestControls& testControls() { return callbacks_.controls(); }
   SandboxPurchaseOutcome purchaseOutcome = SandboxPurchaseOutcome::Success;
+  bool confirmWithSheet = false;  // set from the run's mode when the store is made
+  [[nodiscard]] PurchaseSheet* CurrentSheet() const;
+  // The sheet's answer (BUY: true).
+  void SheetAnswered(const std::string& productId, bool buy);
   // The deferred payments are approved: handed to the listener now, or at the next Initialize.
   void ApproveDeferred();
   [[nodiscard]] const std::vector<SandboxTransaction>& Journal() const { return journal_; }
@@ -74,6 +82,7 @@ class SandboxStore final : public WorldSystem, public IStoreController {
   void Deliver(const std::string& transactionId);
   void DeliverUnfinished();
   void Fail(Product* product, PurchaseFailureReason reason, std::string message);
+  void Resolve(Product* product, SandboxPurchaseOutcome outcome);
   [[nodiscard]] SandboxTransaction* FindTransaction(std::string_view id);
   void Finish(std::string_view transactionId);
 
@@ -85,6 +94,7 @@ class SandboxStore final : public WorldSystem, public IStoreController {
   bool initialized_ = false;
   bool purchaseOpen_ = false;
   int initializeCalls_ = 0;
+  Ref<PurchaseSheet> sheet_;
   SdkCallbacks callbacks_;  // last: scheduled callbacks never outlive the fields above
 };
 

@@ -98,6 +98,9 @@ class IStoreListener {
   virtual PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& purchase) = 0;
   virtual void OnPurchaseFailed(Product* product, PurchaseFailureReason reason) = 0;
   virtual void OnPurchaseFailed(Product* product, const PurchaseFailureDescription& description) = 0;
+  // The payment waits for approval (a parent, a bank): nothing is open any more; the purchase is handed over through
+  // ProcessPurchase once approved, at the next start at the latest.
+  virtual void OnPurchaseDeferred(Product* /*product*/) {}
 };
 
 }  // namespace engine

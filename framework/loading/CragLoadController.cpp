@@ -91,6 +91,7 @@ bool CragLoadController::TimeOut(int index) {
   const auto i = static_cast<std::size_t>(index);
   if (stepTimedOut[i]) return true;
   if (stepRunAt[i] < 0.0) return false;
+  if (const ISequenceOrder* step = StepAt(index); step && step->WaitsForPlayer()) return false;
   const double waited = engine::World::Current().System<engine::WallClock>().Now() - stepRunAt[i];
   if (waited < static_cast<double>(stepTimeoutSeconds)) return false;
   stepTimedOut[i] = true;
@@ -102,9 +103,10 @@ bool CragLoadController::TimeOut(int index) {
 bool CragLoadController::AnyStepPending(bool online) {
   bool pending = false;
   // Every step is asked, in order, even when an earlier one is pending: a step may settle itself when asked.
+  // Offline a step counts as done, except one that waits for the player: a consent is not skipped by a lost network.
   for (int i = 0; i < StepCount(); ++i) {
     ISequenceOrder* step = StepAt(i);
-    if (step && !step->IsFinished() && online && !TimeOut(i)) pending = true;
+    if (step && !step->IsFinished() && (online || step->WaitsForPlayer()) && !TimeOut(i)) pending = true;
   }
   return pending;
 }

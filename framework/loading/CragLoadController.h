@@ -6,10 +6,12 @@
 // No step holds start-up for ever: one that has not finished stepTimeoutSeconds of real (wall) time after its Run
 // is passed over with one warning line and counts as done from then on; it may still finish in its own time. Real
 // time, because a step waits on the network or an SDK, which the virtual clock of a headless run does not slow.
+// A step that waits for the player (ISequenceOrder::WaitsForPlayer, the privacy gate) has no time-out.
 //
 // The game scene activates once loading has reached 0.9 and no step is pending (offline every step counts as
-// done); the controller's object survives the change so the walker finishes the remaining steps, and 0.6 s later
-// the loading screen grows to 1.2 while it fades out, then goes away with its parent.
+// done, except one that waits for the player); the controller's object survives the change so the walker
+// finishes the remaining steps, and 0.6 s later the loading screen grows to 1.2 while it fades out, then goes
+// away with its parent.
 //
 // The controller's object must be a scene root (it is kept across the scene change) and the steps should sit
 // under it, so they survive too. The loading screen's parent must not be that root: the walker would die with it

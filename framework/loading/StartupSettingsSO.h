@@ -17,12 +17,15 @@ class StartupSettingsSO : public DirtyScriptableObject {
   float stepTimeoutSeconds = DefaultStepTimeoutSeconds;
   // Where the remote-configuration service fetches from (http or https); empty: nowhere, the defaults stand.
   std::string remoteConfigUrl;
+  // The maker's privacy-policy page, opened from the privacy gate's link.
+  std::string privacyPolicyUrl = "https://crag.example/privacy";
 };
 
 inline void from_json(const nlohmann::json& json, StartupSettingsSO& settings) {
   settings.stepTimeoutSeconds = json.value("stepTimeoutSeconds", settings.stepTimeoutSeconds);
   if (!(settings.stepTimeoutSeconds > 0.f)) settings.stepTimeoutSeconds = StartupSettingsSO::DefaultStepTimeoutSeconds;
   settings.remoteConfigUrl = json.value("remoteConfigUrl", settings.remoteConfigUrl);
+  settings.privacyPolicyUrl = json.value("privacyPolicyUrl", settings.privacyPolicyUrl);
 }
 
 }  // namespace crag

@@ -25,7 +25,7 @@ class PrivacyPolicyLoader : public engine::Behaviour, public ISequenceOrder {
   [[nodiscard]] bool IsFinished() override;
   void SetIsFinished(bool value) { finished = value; }
   // The step waits for the player, not for a service: no time-out, no offline pass.
-  [[nodiscard]] static constexpr bool WaitsForPlayer() { return true; }
+  [[nodiscard]] bool WaitsForPlayer() const override { return true; }
   // The screen is up and waiting for the accept button.
   [[nodiscard]] bool IsWaiting() const;
 

@@ -131,10 +131,15 @@ void IAPManager::FakePurchaseProduct(const IAPProductInfo& /*product*/) {
 
 engine::PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::PurchaseEventArgs& purchase) {
   HideLoadingScreen();
+  return GrantPurchase(_productsDatabase, purchase);
+}
+
+engine::PurchaseProcessingResult IAPManager::GrantPurchase(SOIAPProductsDatabase* catalogue,
+                                                           const engine::PurchaseEventArgs& purchase) {
   const engine::Product* product = purchase.purchasedProduct;
   if (!product) return engine::PurchaseProcessingResult::Complete;
   const std::string& id = product->definition.id;
-  IAPProductInfo* pack = _productsDatabase ? _productsDatabase->FindProduct(id) : nullptr;
+  IAPProductInfo* pack = catalogue ? catalogue->FindProduct(id) : nullptr;
   if (!pack) {
     engine::Log::Error("Purchase '{}' of '{}' is not in the catalogue; kept open with the store",
                        product->transactionID, id);
@@ -160,6 +165,8 @@ void IAPManager::OnPurchaseFailed(engine::Product* /*product*/, engine::Purchase
 void IAPManager::OnPurchaseFailed(engine::Product* /*product*/, const engine::PurchaseFailureDescription& /*d*/) {
   HideLoadingScreen();
 }
+
+void IAPManager::OnPurchaseDeferred(engine::Product* /*product*/) { HideLoadingScreen(); }
 
 void IAPManager::CloseInAppScreen() {
   if (!storeScreen) return;

@@ -35,6 +35,10 @@ class IAPManager : public engine::Behaviour, public engine::IStoreListener {
   [[nodiscard]] static engine::Event<const std::string&>& OnPurchaseCompleted();
 
   static void PurchaseProduct(const std::string& productId);
+  // Grants a purchase the service hands over, by its product id, through the ledger; Complete only once the grant
+  // is stored (or was stored earlier), Pending otherwise. Raises OnPurchaseCompleted after a new grant.
+  static engine::PurchaseProcessingResult GrantPurchase(SOIAPProductsDatabase* catalogue,
+                                                        const engine::PurchaseEventArgs& purchase);
   // A developer aid: closes the overlay and announces "fake"; nothing is granted.
   static void FakePurchaseProduct(const IAPProductInfo& product);
 
@@ -53,6 +57,8 @@ class IAPManager : public engine::Behaviour, public engine::IStoreListener {
   engine::PurchaseProcessingResult ProcessPurchase(const engine::PurchaseEventArgs& purchase) override;
   void OnPurchaseFailed(engine::Product* product, engine::PurchaseFailureReason reason) override;
   void OnPurchaseFailed(engine::Product* product, const engine::PurchaseFailureDescription& description) override;
+  // The wait overlay goes: the purchase is no longer open, and it is granted once approved.
+  void OnPurchaseDeferred(engine::Product* product) override;
 
   SOIAPProductsDatabase* _productsDatabase = nullptr;
   engine::Ref<engine::GameObject> _storeCardTemplate;

@@ -29,7 +29,7 @@ bool IAPStoreCard::SetUpIAPButton(const IAPProductInfo& product, const std::stri
     if (flagged) {
       const FlagInfo& flag = IAPProductInfoExtensions::ResolveFlagInfo(product);
       if (_txtFlag) _txtFlag->SetText(flag.text);
-      if (_imgFlag) _imgFlag->SetSprite(flag.sprite);
+      if (_imgFlag && flag.sprite) _imgFlag->SetSprite(flag.sprite);  // no picture: the card's own badge stays
     }
     if (_priceText) _priceText->SetText(price);
     if (_button) {

@@ -1,5 +1,6 @@
 #include "services/store/SOIAPProductsDatabase.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/log/Log.h"
@@ -53,7 +54,7 @@ void SOIAPProductsDatabase::ApplyRemoteProductData() {
     const ProductRemoteConfigVO& record = (*records)[i];
     const std::optional<ResourceType> currency = PackCurrency(record.ResourceName);
     IAPProductInfo& product = Products[i];
-    if (!currency || record.ResourceAmount <= 0) {
+    if (!currency || record.ResourceAmount <= 0 || record.ResourceAmount > std::numeric_limits<int>::max()) {
       engine::Log::Error("{} entry {} ('{}', {}) is not a positive amount of Coin or Diamond; '{}' keeps {} {}",
                          RemoteKey, i, record.ResourceName, record.ResourceAmount, product.ID,
                          product._resourcePrice, product._resourceName);
@@ -61,7 +62,7 @@ void SOIAPProductsDatabase::ApplyRemoteProductData() {
     }
     product._resourceType = *currency;
     product._resourceName = record.ResourceName;
-    product._resourcePrice = record.ResourceAmount;
+    product._resourcePrice = static_cast<int>(record.ResourceAmount);
   }
 }
 

@@ -1,5 +1,6 @@
 // A short headless run walks the start-up steps into the game scene; what the analytics were given is left in the
-// data folder: the SDK's event record online, the offline queue with --offline.
+// data folder: the SDK's event record online, the offline queue with --offline. A fresh install waits at the
+// privacy gate until it is accepted.
 
 #include <filesystem>
 #include <string>
@@ -26,6 +27,11 @@ TEST(HeadlessStartup, FiveSecondsReachTheGameSceneAndLeaveTheirAnalyticsWhereThe
     options.offline = offline;
     options.dataDir = (dir.path() / "data").string();
     options.reportPath = (dir.path() / "report.json").string();
+    // A fresh install: the player accepts the privacy policy, as every scripted start does.
+    const std::filesystem::path accept = dir.path() / "accept.json";
+    ASSERT_TRUE(engine::WriteFileAtomic(
+        accept, R"({"events": [{"t": 0.5, "type": "ui-click", "target": "AcceptPrivacyButton"}]})"));
+    options.inputPath = accept.string();
     engine::RunReport::Data() = engine::Json::object();  // one process per run, as the executable has
     if (!offline) engine::Reachability::SetOverride(engine::NetworkReachability::ViaLocalAreaNetwork);
     ASSERT_EQ(GameApp(options).Run(), 0);

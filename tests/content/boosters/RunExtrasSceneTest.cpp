@@ -41,6 +41,7 @@
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
 namespace {
@@ -61,6 +62,7 @@ class RunExtrasSceneTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    testing::AcceptPrivacyPolicyEarlier();
     RegisterContent(world());
     testing::KeepDailyRewardNotDue();
   }

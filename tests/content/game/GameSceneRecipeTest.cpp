@@ -21,6 +21,7 @@
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
 namespace {
@@ -30,6 +31,7 @@ class GameSceneRecipeTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    testing::AcceptPrivacyPolicyEarlier();
     RegisterContent(world());
     world().Scenes().LoadScene(0);
     for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentRegistry.h"
+#include "engine/app/Application.h"
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
 #include "engine/sdk/AdNetworkSdk.h"
@@ -25,14 +26,24 @@
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "services/network/NetworkController.h"
+#include "services/privacy/PrivacyPolicyLoader.h"
+#include "engine/sdk/SandboxStore.h"
+#include "engine/ui/UIPointerDriver.h"
+#include "engine/io/Files.h"
+#include "framework/saveload/SaveLoadController.h"
+#include "services/store/PurchaseLedger.h"
+#include "framework/resources/ResourceType.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
 namespace {
 
 class LoadingSceneRecipeTest : public testing::EngineTest {
  protected:
-  void Boot(engine::NetworkReachability reachability) {
+  // A later start unless told otherwise: the privacy policy was accepted before.
+  void Boot(engine::NetworkReachability reachability, bool firstStart = false) {
+    if (!firstStart) testing::AcceptPrivacyPolicyEarlier();
     engine::Reachability::SetOverride(reachability);
     RegisterContent(world());
     world().Scenes().LoadScene(0);
@@ -56,12 +67,12 @@ class LoadingSceneRecipeTest : public testing::EngineTest {
   }
 };
 
-const std::vector<std::string> stepOrder{"NetworkController",    "AnalyticsSdkInit",
-                                         "RemoteConfig",         "SocialSdkManager",
-                                         "ATTContextController", "MobileNotificationController",
-                                         "DebugPanel",           "QualitySettings",
-                                         "Ads",                  "AnalyticsLogger",
-                                         "LoadingController"};
+const std::vector<std::string> stepOrder{"NetworkController",    "PrivacyPolicy",
+                                         "AnalyticsSdkInit",     "RemoteConfig",
+                                         "SocialSdkManager",     "ATTContextController",
+                                         "MobileNotificationController", "DebugPanel",
+                                         "QualitySettings",      "Ads",
+                                         "AnalyticsLogger",      "LoadingController"};
 
 TEST_F(LoadingSceneRecipeTest, OnlineTheStepsRunInOrderThenTheGameSceneTakesOver) {
   Boot(engine::NetworkReachability::ViaLocalAreaNetwork);
@@ -153,6 +164,90 @@ TEST_F(LoadingSceneRecipeTest, InEverySdkModeTheStepsRunInOrderAndTheGameSceneFo
     ASSERT_NE(AnalyticsSdkInit::Instance(), nullptr);
     EXPECT_EQ(AnalyticsSdkInit::Instance()->sdkReady, !mode.fail && !mode.never);
   }
+}
+
+TEST_F(LoadingSceneRecipeTest, FirstStartWaitsAtThePrivacyGateOnlineOrOfflineUntilAcceptedAndLaterStartsPass) {
+  const std::vector<std::string> upToTheGate{"NetworkController", "PrivacyPolicy"};
+  for (const auto reachability :
+       {engine::NetworkReachability::NotReachable, engine::NetworkReachability::ViaLocalAreaNetwork}) {
+    const bool online = reachability != engine::NetworkReachability::NotReachable;
+    SCOPED_TRACE(online ? "online" : "offline");
+    RestartWorld();
+    SaveLoadController::DeleteKey(PrivacyPolicyLoader::AcceptedKey);  // a fresh install again
+    log().Clear();
+    world().System<engine::WallClock>().Hold();
+    Boot(reachability, /*firstStart=*/true);
+    Seconds(2.0);
+    world().System<engine::WallClock>().Advance(120.0);  // far past every step's time-out
+    Seconds(2.0);
+    EXPECT_FALSE(InGameScene()) << "neither being offline nor the time-out passes the gate";
+    EXPECT_EQ(StepsRun(), upToTheGate);
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning, "not finished after"), 0);
+    std::vector<std::string> opened;
+    (void)engine::Application::SetUrlOpener([&opened](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+    ASSERT_TRUE(engine::UIPointerDriver::Click(world().Find("PrivacyPolicyLinkButton")));
+    Frames(2);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://crag.example/privacy"}) << "the configured policy page";
+    EXPECT_FALSE(InGameScene()) << "reading the policy does not accept it";
+    (void)engine::Application::SetUrlOpener({});
+    ASSERT_TRUE(engine::UIPointerDriver::Click(world().Find("AcceptPrivacyButton")));
+    Seconds(online ? 5.0 : 4.0);
+    EXPECT_TRUE(InGameScene());
+    EXPECT_EQ(StepsRun(), stepOrder);
+    EXPECT_EQ(world().Find("AcceptPrivacyButton"), nullptr);
+    EXPECT_TRUE(SaveLoadController::GetBool(PrivacyPolicyLoader::AcceptedKey, false));
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+
+    RestartWorld();
+    log().Clear();
+    Boot(reachability, /*firstStart=*/true);  // nothing set by the test: what the last start stored
+    Frames(3);
+    EXPECT_EQ(world().Find("AcceptPrivacyButton"), nullptr) << "an accepted gate is not shown again";
+    Seconds(online ? 5.0 : 0.2);
+    EXPECT_TRUE(InGameScene());
+  }
+}
+
+TEST_F(LoadingSceneRecipeTest, AGateWhoseScreenIsDestroyedNeverStallsStartUpAndStoresNoAcceptance) {
+  Boot(engine::NetworkReachability::NotReachable, /*firstStart=*/true);
+  Seconds(0.5);
+  ASSERT_FALSE(InGameScene());
+  auto* gate = engine::FindObjectOfType<PrivacyPolicyLoader>();
+  ASSERT_NE(gate, nullptr);
+  ASSERT_TRUE(gate->privacyPolicyScreen);
+  engine::Destroy(gate->privacyPolicyScreen.get());
+  Seconds(4.0);
+  EXPECT_TRUE(InGameScene());
+  EXPECT_EQ(StepsRun(), stepOrder);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error, "privacy-policy screen is gone"), 1);
+  EXPECT_FALSE(SaveLoadController::GetBool(PrivacyPolicyLoader::AcceptedKey, false));
+}
+
+TEST_F(LoadingSceneRecipeTest, APurchaseTheStoreStillHoldsIsGrantedAtStartExactlyOnce) {
+  // Paid in an earlier run that ended before the grant was stored: the store hands it over again.
+  const engine::Json unfinished = {{"id", "sandbox-1"}, {"product", "productfour"}, {"deferred", false}};
+  const engine::Json journal = {{"nextTransaction", 2}, {"transactions", engine::Json::array({unfinished})}};
+  ASSERT_TRUE(engine::WriteFileAtomic(engine::SandboxStore::JournalPath(), journal.dump()));
+  RestartWorld();
+  const auto granted = [this] { return log().Count(engine::LogLevel::Info, "Purchase of 'productfour' granted"); };
+  Boot(engine::NetworkReachability::NotReachable);
+  Seconds(3.0);
+  EXPECT_EQ(granted(), 1);
+  EXPECT_TRUE(PurchaseLedger::WasGranted("sandbox-1"));
+  EXPECT_TRUE(engine::SandboxStore::Current().Journal().empty());
+  const int coins = NorvaneResourceManager::Instance()->GetResource(ResourceType::Coin);
+  EXPECT_GE(coins, 40000);
+
+  RestartWorld();
+  log().Clear();
+  Boot(engine::NetworkReachability::NotReachable);
+  Seconds(3.0);
+  EXPECT_EQ(granted(), 0);
+  EXPECT_EQ(NorvaneResourceManager::Instance()->GetResource(ResourceType::Coin), coins);
+  EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "engine/io/DataPaths.h"
 #include "engine/io/Files.h"
+#include "engine/sdk/PurchaseSheet.h"
 #include "engine/sdk/SandboxStore.h"
+#include "engine/ui/Button.h"
 #include "tests/testkit/EngineTest.h"
 
 namespace engine {
@@ -39,6 +41,7 @@ class SandboxStoreTest : public crag::testing::EngineTest {
   }
   void Start(RecordingListener& listener) {
     SandboxStore::Current().SetCatalogue({{"coins", "Coins", "EUR", "0,99 €"}});
+    SandboxStore::Current().confirmWithSheet = false;
     SandboxStore::Current().Initialize(listener, TwoProducts());
     Frames(2);
   }
@@ -96,6 +99,48 @@ TEST_F(SandboxStoreTest, MissingCatalogueFileIsOneErrorAndEveryProductUnavailabl
   Frames(2);
   EXPECT_FALSE(listener.controller->WithID("coins")->availableToPurchase);
   SandboxStore::Current().Detach(listener);
+}
+
+TEST_F(SandboxStoreTest, ConfirmationSheetWaitsForThePlayerAndOnlyBuyGoesOnWithTheOutcome) {
+  struct Case {
+    const char* name;
+    bool buy;
+    SandboxPurchaseOutcome outcome;
+    std::size_t processed;
+    std::vector<PurchaseFailureReason> failures;
+  };
+  const Case cases[] = {
+      {"buy, the sandbox succeeds", true, SandboxPurchaseOutcome::Success, 1, {}},
+      {"buy, the sandbox declines", true, SandboxPurchaseOutcome::Failure, 0, {PurchaseFailureReason::PaymentDeclined}},
+      {"cancel on the sheet", false, SandboxPurchaseOutcome::Success, 0, {PurchaseFailureReason::UserCancelled}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestartWorld();
+    RecordingListener listener;
+    Start(listener);
+    SandboxStore& store = SandboxStore::Current();
+    store.confirmWithSheet = true;
+    store.purchaseOutcome = c.outcome;
+    listener.controller->InitiatePurchase(listener.controller->WithID("coins"));
+    Frames(30);
+    PurchaseSheet* sheet = store.CurrentSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->ProductId(), "coins");
+    EXPECT_TRUE(listener.processed.empty() && listener.failures.empty()) << "nothing happens before an answer";
+    listener.controller->InitiatePurchase(listener.controller->WithID("coins"));
+    Frames(2);
+    EXPECT_EQ(listener.failures, std::vector<PurchaseFailureReason>{PurchaseFailureReason::ExistingPurchasePending});
+    listener.failures.clear();
+
+    (c.buy ? sheet->BuyButton() : sheet->CancelButton())->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(store.CurrentSheet(), nullptr);
+    EXPECT_EQ(listener.processed.size(), c.processed);
+    EXPECT_EQ(listener.failures, c.failures);
+    EXPECT_TRUE(store.Journal().empty());
+    store.Detach(listener);
+  }
 }
 
 }  // namespace

@@ -72,6 +72,28 @@ TEST_F(CragLoadControllerTest, AStepThatNeverFinishesIsPassedOverAtTheTimeOutInR
   EXPECT_EQ(log().Count(engine::LogLevel::Warning), 1);
 }
 
+TEST_F(CragLoadControllerTest, AStepThatWaitsForThePlayerHasNoTimeOutAndHoldsTheGameOfflineToo) {
+  for (const bool online : {true, false}) {
+    SCOPED_TRACE(online ? "online" : "offline");
+    RestartWorld();
+    steps.clear();
+    runOrder.clear();
+    log().Clear();
+    SetOnline(online);
+    Boot({{"Network", true}, {"Consent", false, -1, /*waitsForPlayer=*/true}, {"After", false, 0}});
+    Frames(30);
+    world().System<engine::WallClock>().Advance(600.0);
+    EXPECT_EQ(FramesUntilGameScene(30), -1) << "neither the time-out nor being offline passes it";
+    EXPECT_EQ(steps[2]->runs, 0);
+    EXPECT_FALSE(controller->StepTimedOut(1));
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
+    steps[1]->finished = true;  // the player answered
+    EXPECT_NE(FramesUntilGameScene(10), -1);
+    Frames(2);
+    EXPECT_EQ(steps[2]->runs, 1);
+  }
+}
+
 TEST_F(CragLoadControllerTest, OfflineTheGameSceneActivatesAtTheLoadAndTheStepsGoOnAfterwards) {
   SetOnline(false);
   Boot({{"A", false, 10}, {"B", false, 10}, {"C"}});

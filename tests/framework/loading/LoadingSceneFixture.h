@@ -33,11 +33,13 @@ class ScriptedStep : public engine::Behaviour, public ISequenceOrder {
     }
     return finished;
   }
+  bool WaitsForPlayer() const override { return waitsForPlayer; }
 
   int runs = 0;
   int runFrame = -1;
   bool finished = false;
   int finishFramesAfterRun = -1;  // < 0: only when `finished` is set
+  bool waitsForPlayer = false;
   std::vector<std::string>* order = nullptr;
 };
 
@@ -47,6 +49,7 @@ class LoadingSceneFixture : public EngineTest {
     const char* name;
     bool finishedBeforeRun = false;
     int finishFramesAfterRun = -1;
+    bool waitsForPlayer = false;
   };
 
   void SetUp() override {
@@ -77,6 +80,7 @@ class LoadingSceneFixture : public EngineTest {
         auto* step = object->AddComponent<ScriptedStep>();
         step->finished = plan.finishedBeforeRun;
         step->finishFramesAfterRun = plan.finishFramesAfterRun;
+        step->waitsForPlayer = plan.waitsForPlayer;
         step->order = &runOrder;
         steps.push_back(step);
         controller->loadingCheckList.emplace_back(object);

@@ -12,6 +12,7 @@
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/EventSaveSystem.h"
 #include "tests/game/run/ScenarioFixture.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag::testing {
 namespace {
@@ -66,6 +67,7 @@ TEST_F(FullGasScenarioTest, TheRunEndsByItselfAndItsResultsSurviveIntoANewProces
 TEST_F(FullGasScenarioTest, TwentyRunsOfTheRealGameLeaveNoObjectBehind) {
   engine::AssetDatabase::Clear();
   engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+  AcceptPrivacyPolicyEarlier();
   RegisterContent(world());
   KeepDailyRewardNotDue();  // its screen, kept once opened, would join the count mid-way
   world().Scenes().LoadScene(0);

@@ -18,6 +18,7 @@
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/DailyRewardNotDue.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag::testing {
 
@@ -25,6 +26,7 @@ class RunScreensFixture : public EngineTest {
  protected:
   void SetUp() override {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    AcceptPrivacyPolicyEarlier();
     RegisterContent(world());
     BeforeBoot();
     world().Scenes().LoadScene(0);

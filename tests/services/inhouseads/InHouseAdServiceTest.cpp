@@ -185,6 +185,13 @@ TEST_F(InHouseAdServiceTest, BadListsLeaveTheirSectionInactive) {
       {"an id that is not a number",
        "<?xml version=\"1.0\"?><ads><panels counter=\"3\" active=\"true\"><ad><id>x</id></ad></panels></ads>",
        false, false, true},
+      {"an HTML page instead of a list",
+       "<!DOCTYPE html>\n<html><head><title>Not found</title></head><body><p>Gone</p></body></html>", false, false,
+       true},
+      {"a root whose sections hold no ads",
+       "<?xml version=\"1.0\"?><feed><entry counter=\"3\" active=\"true\"><item/></entry><entry active=\"true\">"
+       "<item/></entry></feed>",
+       false, false, true},
       {"an empty panel section", "<?xml version=\"1.0\"?><ads><panels counter=\"3\" active=\"true\"/></ads>", false,
        false, true},
   };

@@ -39,7 +39,7 @@ TEST_F(IAPManagerTest, EachPurchaseOutcomeGrantsOnlyWhatWasPaid) {
     IAPManager::PurchaseProduct("productfour");
     EXPECT_TRUE(overlay->activeSelf()) << "the overlay shows while the purchase is open";
     Frames(2);
-    EXPECT_FALSE(overlay->activeSelf() && c.outcome != SandboxPurchaseOutcome::Pending);
+    EXPECT_FALSE(overlay->activeSelf()) << "every answer closes it, a payment waiting for approval too";
     EXPECT_EQ(Coins(), c.coins);
     EXPECT_EQ(Store().Journal().size(), c.journal);
     EXPECT_EQ(completed.size(), c.coins > 0 ? 1u : 0u);

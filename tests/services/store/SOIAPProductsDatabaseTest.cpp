@@ -40,6 +40,8 @@ TEST_F(SOIAPProductsDatabaseTest, RemoteOverrideAcceptsOnlyPositiveCurrencyAmoun
       {"a numeric name is rejected", R"([{"ResourceName":"1","ResourceAmount":5}])", "Coin", 100, "Coin", 300, 1},
       {"a negative amount is rejected", R"([{"ResourceName":"Coin","ResourceAmount":-500}])", "Coin", 100, "Coin", 300,
        1},
+      {"an amount past what a pack can hold is rejected, not wrapped",
+       R"([{"ResourceName":"Diamond","ResourceAmount":99999999999}])", "Coin", 100, "Coin", 300, 1},
       {"a zero amount is rejected", R"([{"ResourceName":"Coin","ResourceAmount":0}])", "Coin", 100, "Coin", 300, 1},
       {"one bad record leaves the good ones",
        R"([{"ResourceName":"Gold","ResourceAmount":1},{"ResourceName":"Diamond","ResourceAmount":3}])", "Coin", 100,
@@ -65,12 +67,23 @@ TEST_F(SOIAPProductsDatabaseTest, RemoteOverrideAcceptsOnlyPositiveCurrencyAmoun
 }
 
 TEST_F(SOIAPProductsDatabaseTest, MalformedRemoteListIsOneErrorAndNoCrash) {
-  SetRemoteProducts(R"([{"ResourceName":"Coin",)");
-  database->ApplyRemoteProductData();
-  EXPECT_EQ(log().Count(engine::LogLevel::Error, "In_App_Purchase_Data"), 1);
-  for (const IAPProductInfo& product : database->Products) {
-    EXPECT_TRUE(product._resourceName == "Coin" || product._resourceName == "Diamond") << product.ID;
-    EXPECT_GT(product._resourcePrice, 0) << product.ID;
+  const char* lists[] = {
+      R"([{"ResourceName":"Coin",)",                                  // cut short
+      R"({"ResourceName":"Diamond","ResourceAmount":50})",            // one record, not a list
+      R"([{"ResourceName":"Diamond"}])",                              // no amount
+      R"([{"ResourceName":"Diamond","ResourceAmount":"50"}])",        // the amount as text
+      R"([{"ResourceName":7,"ResourceAmount":50}])",                  // the name as a number
+  };
+  for (const char* list : lists) {
+    SCOPED_TRACE(list);
+    Restart();  // an unreadable value is reported once per run
+    log().Clear();
+    SetRemoteProducts(list);
+    database->ApplyRemoteProductData();
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log().Count(engine::LogLevel::Error, "In_App_Purchase_Data"), 1);
+    EXPECT_EQ(database->Products[0]._resourceName, "Coin") << "the designer values stand";
+    EXPECT_EQ(database->Products[0]._resourcePrice, 100);
   }
 }
 

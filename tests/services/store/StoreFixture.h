@@ -108,6 +108,7 @@ class StoreFixture : public EngineTest {
     database = engine::AssetDatabase::AddConfig("iap_products", SixPacks());
     resources = world().CreateGameObject("NorvaneResourceManager")->AddComponent<NorvaneResourceManager>();
     Store().SetCatalogue(StorePrices());
+    Store().confirmWithSheet = false;  // the outcome is the test control's at once; the sheet has its own test
     engine::GameObject* templateRoot = world().CreateGameObject("CardTemplate");
     cardTemplate = MakeCard(templateRoot->transform(), "CardTemplate");
   }

@@ -28,6 +28,7 @@
 #include "services/ads/NorvaneAdManager.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
 namespace {
@@ -59,6 +60,7 @@ class AdWindowTest : public testing::EngineTest {
     // A person closes the ads here, with the window's display lengths.
     engine::AdNetworkSdk::Current().testControls().closeMode = engine::AdCloseMode::ByUser;
     engine::AdNetworkSdk::Current().displaySettings() = engine::AdDisplaySettings{};
+    testing::AcceptPrivacyPolicyEarlier();
     RegisterContent(world());
     world().Scenes().LoadScene(0);
     for (int i = 0; i < 900 && !InGameScene(); ++i) Frames(1);

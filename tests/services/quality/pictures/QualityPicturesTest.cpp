@@ -25,6 +25,7 @@
 #include "game/flow/CragController.h"
 #include "services/quality/CustomQualityController.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
 namespace {
@@ -78,6 +79,7 @@ TEST_F(QualityPicturesTest, TheLowestAndHighestLevelDrawTheSameRunFrameDifferent
       engine::InputScript::Load(CRAG_SOURCE_DIR "/tests/scenarios/full-gas.json");
   ASSERT_TRUE(script.has_value());
   world().System<engine::InputSystem>().AddSource(&*script);
+  testing::AcceptPrivacyPolicyEarlier();
   RegisterContent(world());
   world().Scenes().LoadScene(kLoadingSceneIndex);
   engine::Application::SetHeadless(true);
