@@ -155,12 +155,12 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   targetsObject->SetActive(true);
 
   BuildRun(cameras.mainCamera);
-  BuildGarageShowroom(cameras.garageCamera);
   devtools::BuildSpeedTestPanel();  // hidden; the debug panel's "Test" switch shows it
 
   PlaceholderScreens::Register();
   RunScreens::Register();
   StoreScreens::Register();
+  BuildGarageShowroom(cameras.garageCamera);  // after the screens its pop-ups lead to
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);
   screensObject->AddComponent<ScreenManager>()->_screenConfig =

@@ -36,6 +36,7 @@
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/engine/ui/UITestWindow.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
 namespace {
@@ -52,6 +53,7 @@ class GarageShowroomSceneTest : public testing::EngineTest {
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     ASSERT_NE(crag::testing::UITestWindow(), nullptr);
     engine::Screen::SetSize(960, 540);
+    testing::AcceptPrivacyPolicyEarlier();
     RegisterContent(world());
     world().Scenes().LoadScene(0);
     for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
@@ -239,6 +241,7 @@ TEST_F(GarageShowroomSceneTest, ThePopUpsTextsFitTheirBoxes) {
   ASSERT_NE(purchase, nullptr);
   purchase->DecorateScreen({}, {}, false, 40000, nullptr, "Racer", "Six wheels and a big tank for long hauls.");
   Frames(2);
+  EXPECT_NE(purchase->iapShopScreen.get(), nullptr) << "the store button leads to the in-app store";
   for (const NorvaneScreen* screen : {static_cast<NorvaneScreen*>(upgrade), static_cast<NorvaneScreen*>(purchase)}) {
     std::vector<engine::Text*> texts;
     screen->gameObject()->GetComponentsInChildren(texts, true);
