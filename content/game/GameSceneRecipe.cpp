@@ -5,6 +5,7 @@
 #include "content/game/GameCameraRig.h"
 #include "content/garage/GarageShowroomRecipe.h"
 #include "content/game/NamedClickRouter.h"
+#include "content/garagetabs/GarageTabTemplates.h"
 #include "content/store/StoreScreenTemplates.h"
 #include "content/levels/GarageGround.h"
 #include "content/game/PlaceholderScreens.h"
@@ -160,6 +161,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   PlaceholderScreens::Register();
   RunScreens::Register();
   StoreScreens::Register();
+  GarageTabs::Register();  // after the store: the upgrade pop-up leads to it
   BuildGarageShowroom(cameras.garageCamera);  // after the screens its pop-ups lead to
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);

@@ -71,6 +71,14 @@ class AssetDatabase {
     return raw;
   }
 
+  // The asset already loaded or added under the name; null otherwise (nothing is read from disk).
+  template <class T>
+  [[nodiscard]] static T* FindConfig(std::string_view name) {
+    auto& cache = Configs();
+    auto it = cache.find(std::string(name) + "#" + typeid(T).name());
+    return it == cache.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
   // Drops the current world's templates and configs (tests that reload assets within one world).
   static void Clear();
 

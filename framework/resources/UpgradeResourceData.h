@@ -12,6 +12,8 @@ namespace crag {
 class UpgradeResourceData : public NorvaneResourceDataSO {
  public:
   [[nodiscard]] std::vector<NorvaneResourceVO*> GetResources() override { return ResourceList(_upgradeConfigs); }
+  // Puts "<carID>" in front of every row name that does not contain it yet; loading the asset does it once.
+  void PrefixRowNames();
 
   std::string _carID;
   std::vector<UpgradeResourceVO> _upgradeConfigs;

@@ -71,14 +71,7 @@ bool UpgradeControllerOnCar::ApplyRemoteRecord(const RCUpgradeData& record, std:
   return true;
 }
 
-void UpgradeControllerOnCar::PrefixUpgradeNames(UpgradeResourceData& upgrades) {
-  if (upgrades._carID.empty()) return;
-  for (UpgradeResourceVO& upgrade : upgrades._upgradeConfigs) {
-    if (upgrade._resourceName.find(upgrades._carID) == std::string::npos) {
-      upgrade._resourceName = upgrades._carID + upgrade._resourceName;
-    }
-  }
-}
+void UpgradeControllerOnCar::PrefixUpgradeNames(UpgradeResourceData& upgrades) { upgrades.PrefixRowNames(); }
 
 void UpgradeControllerOnCar::ApplyRemoteTable() {
   const std::optional<std::vector<RCUpgradeData>> table =

@@ -1,5 +1,6 @@
 #include "game/vehicle/VehicleLoader.h"
 
+#include "engine/app/RunReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -73,7 +74,9 @@ void VehicleLoader::HandleGameStart() {
   if (!player) return;
   CragController* hub = CragController::Instance();
   const NorvaneResourceManager* resources = NorvaneResourceManager::Instance();
-  if (hub) hub->SendStartGameEvents(resources ? resources->GetResource(ResourceType::Coin) : 0, GetUpgradeLevels());
+  const std::vector<int> levels = GetUpgradeLevels();
+  if (hub) hub->SendStartGameEvents(resources ? resources->GetResource(ResourceType::Coin) : 0, levels);
+  engine::RunReport::Set("upgrade_levels", levels);  // what this run's vehicle drives with
 }
 
 void VehicleLoader::ReloadVehicleForGarage() {

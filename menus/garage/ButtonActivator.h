@@ -22,6 +22,9 @@ class ButtonActivator : public engine::Behaviour {
   void DisableButtonInteractable();
   void EnableButtonContents();
   void DisableButtonContents();
+  // The pairs above chosen by a flag.
+  void SetButtonInteractable(bool enabled) { enabled ? EnableButtonInteractable() : DisableButtonInteractable(); }
+  void SetButtonContents(bool enabled) { enabled ? EnableButtonContents() : DisableButtonContents(); }
 
   engine::Ref<engine::Image> _buttonImage;
   engine::Ref<engine::Text> _buttonText;

@@ -6,6 +6,7 @@
 #include "framework/resources/NorvaneResourceManager.h"
 #include "game/flow/BonusController.h"
 #include "game/flow/CragController.h"
+#include "game/flow/ThemeController.h"
 #include "game/flow/run/HighScore.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/meter/DistanceMeter.h"
@@ -44,6 +45,8 @@ void RunResultReport::Publish() {
   RunReport::Set("level_index", levels ? levels->GetCurrentLevelIndex() : 0);
   const NorvaneResourceManager* resources = NorvaneResourceManager::Instance();
   RunReport::Set("coin_balance", resources ? resources->GetResource(ResourceType::Coin) : 0);
+  const ThemeController* themes = ThemeController::Instance();
+  RunReport::Set("stage_index", themes ? themes->SelectedStageIndex() : 0);
 }
 
 }  // namespace crag

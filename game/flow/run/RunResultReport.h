@@ -4,7 +4,7 @@
 //
 // Keys: distance_m and best_distance_m (whole metres), coins, diamonds and fuel_collected (this run's), fail_cause
 // (the FailCause name), level_index (the sequence position of the segment the vehicle was on) and coin_balance
-// (the stored coins after the run).
+// (the stored coins after the run), stage_index (the stage the run was played on).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

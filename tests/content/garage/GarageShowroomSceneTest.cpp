@@ -145,7 +145,7 @@ TEST_F(GarageShowroomSceneTest, TheFourModelsStandInARowInFrontOfTheGarageCamera
   EXPECT_NEAR(first.x, 480.f, 1.f);
   EXPECT_NEAR(first.y, 270.f - 100.f, 1.f);
   EXPECT_NEAR(first.z, 24.f, 0.01f);
-  Shoot("garage-showroom.png");
+  Shoot("showroom.png");
 }
 
 TEST_F(GarageShowroomSceneTest, TheSelectedModelIsLitAndTheCameraFollowsTheCarousel) {
@@ -171,7 +171,7 @@ TEST_F(GarageShowroomSceneTest, ATapWhereALockedModelsBuyButtonIsDrawnOpensThePu
   NorvaneResourceManager::Instance()->SaveResource(ResourceType::Coin, 12000);
   GlideTo(static_cast<float>(BikeIndex));
   const engine::Rect drawn = DrawnBuyButton(BikeIndex);
-  Shoot("garage-showroom-locked.png");
+  Shoot("showroom-locked.png");
   ASSERT_GT(drawn.width, 20.f) << "the buy button is on screen";
   EXPECT_GT(drawn.x, 0.f);
   EXPECT_LT(drawn.xMax(), 960.f);
@@ -189,7 +189,7 @@ TEST_F(GarageShowroomSceneTest, ATapWhereALockedModelsBuyButtonIsDrawnOpensThePu
   EXPECT_EQ(popUp->priceText->text(), std::to_string(BikePrice));
   EXPECT_TRUE(showroom->InDetailView());
   Seconds(1.5);
-  Shoot("garage-purchase-popup.png");
+  Shoot("showroom-purchase-popup.png");
 
   // Confirm, and tap again while the pop-up's outro plays: one price paid.
   const int before = Coins();
@@ -235,7 +235,7 @@ TEST_F(GarageShowroomSceneTest, ThePopUpsTextsFitTheirBoxes) {
   ASSERT_NE(upgrade, nullptr);
   upgrade->GetComponent<UpgradePopUpController>()->SetUpgradePopUpData(nullptr, "Transmission", "12800", {}, {});
   Seconds(1.0);
-  Shoot("garage-upgrade-popup.png");
+  Shoot("showroom-upgrade-popup.png");
   auto* purchase = dynamic_cast<CarPurchasePopUpScreen*>(
       screens->LoadScreen(GaragePopUps::Template(GaragePopUps::CarPurchase), true, false, 0.f));
   ASSERT_NE(purchase, nullptr);
