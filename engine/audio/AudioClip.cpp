@@ -12,9 +12,21 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int channels, std::vector<float> interleaved)
-    : Object(std::move(name)), channels_(channels == 2 ? 2 : 1), samples_(std::move(interleaved)) {
-  frames_ = static_cast<int>(samples_.size() / static_cast<std::size_t>(channels_));
-  samples_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_));
+    : AudioClip(std::move(name), channels, AudioSettings::kOutputSampleRate, std::move(interleaved)) {}
+
+AudioClip::AudioClip(std::string name, int channels, int sourceRate, std::vector<float> interleaved)
+    : Object(std::move(name)), channels_(channels == 2 ? 2 : 1), sourceRate_(sourceRate), samples_(std::move(interleaved)) {
+  const auto sourceFrames = static_cast<std::int64_t>(samples_.size() / static_cast<std::size_t>(channels_));
+  samples_.resize(static_cast<std::size_t>(sourceFrames) * static_cast<std::size_t>(channels_));
+  frames_ = static_cast<int>(ResampledFrames(sourceFrames, sourceRate_, AudioSettings::kOutputSampleRate));
+}
+
+const std::vector<float>& AudioClip::Resampled() const {
+  if (sourceRate_ != AudioSettings::kOutputSampleRate) {
+    samples_ = ResampleInterleaved(samples_, channels_, sourceRate_, AudioSettings::kOutputSampleRate);
+    sourceRate_ = AudioSettings::kOutputSampleRate;
+  }
+  return samples_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
@@ -33,14 +45,13 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
   }
   std::vector<float> clean(interleaved.begin(), interleaved.end());
   for (float& v : clean) v = std::isfinite(v) ? v : 0.f;
-  std::vector<float> resampled = ResampleInterleaved(clean, channels, frequency, AudioSettings::kOutputSampleRate);
-  return std::make_shared<AudioClip>(std::move(name), channels, std::move(resampled));
+  return std::make_shared<AudioClip>(std::move(name), channels, frequency, std::move(clean));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const std::uint8_t> bytes) {
   std::optional<DecodedAudio> decoded = DecodeWav(bytes, name);
   if (!decoded) return nullptr;
-  return std::make_shared<AudioClip>(std::move(name), decoded->channels, std::move(decoded->samples));
+  return std::make_shared<AudioClip>(std::move(name), decoded->channels, decoded->rate, std::move(decoded->samples));
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWavFile(const std::filesystem::path& path) {
@@ -52,7 +63,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWavFile(const std::filesystem::path& p
   std::optional<DecodedAudio> decoded = DecodeWav(
       std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), path.string());
   if (!decoded) return nullptr;
-  return std::make_shared<AudioClip>(path.stem().string(), decoded->channels, std::move(decoded->samples));
+  return std::make_shared<AudioClip>(path.stem().string(), decoded->channels, decoded->rate,
+                                     std::move(decoded->samples));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
@@ -66,10 +78,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
   if (offsetSamples < 0 || offsetSamples >= frames_) return false;
-  const std::size_t total = samples_.size();
+  const std::vector<float>& samples = Resampled();
+  const std::size_t total = samples.size();
   std::size_t at = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_);
   for (float& v : out) {
-    v = samples_[at];
+    v = samples[at];
     if (++at == total) at = 0;
   }
   return true;

@@ -3,7 +3,9 @@
 // shared through std::shared_ptr; the mixer reads a clip only while a voice holds a reference to it, and that
 // reference is always dropped on the main thread (see AudioSystem), so a clip is never freed under the mixer.
 //
-// Clips and their Object ids belong to the main thread: create, copy and release them there.
+// Clips and their Object ids belong to the main thread: create, copy and release them there. A clip made from
+// samples at another rate converts them the first time they are read (a voice's start reads them, on the main
+// thread), so clips that are loaded but never played cost no conversion.
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +24,8 @@ class AudioClip final : public Object {
  public:
   // `interleaved` holds frames of `channels` (1 or 2) samples at AudioSettings::kOutputSampleRate.
   AudioClip(std::string name, int channels, std::vector<float> interleaved);
+  // `interleaved` at `sourceRate` (1 kHz..384 kHz), resampled to the output rate when first read.
+  AudioClip(std::string name, int channels, int sourceRate, std::vector<float> interleaved);
   AudioClip(const AudioClip&) = delete;
   ~AudioClip() override = default;
 
@@ -42,15 +46,18 @@ class AudioClip final : public Object {
   [[nodiscard]] int samples() const { return frames_; }
   [[nodiscard]] float length() const { return static_cast<float>(frames_) / static_cast<float>(frequency()); }
   // Interleaved, samples() * channels() values.
-  [[nodiscard]] std::span<const float> data() const { return samples_; }
+  [[nodiscard]] std::span<const float> data() const { return Resampled(); }
   // Copies interleaved samples starting at frame `offsetSamples` (wrapping past the end, as a loop plays);
   // false when the offset is outside the clip.
   bool GetData(std::span<float> out, int offsetSamples) const;
 
  private:
+  const std::vector<float>& Resampled() const;
+
   int channels_;
   int frames_;
-  std::vector<float> samples_;
+  mutable int sourceRate_;               // the rate of samples_ until they are resampled
+  mutable std::vector<float> samples_;
 };
 
 }  // namespace engine

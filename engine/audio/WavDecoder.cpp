@@ -6,8 +6,6 @@
 
 #include <SDL.h>
 
-#include "engine/audio/AudioResampler.h"
-#include "engine/audio/AudioSettings.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -122,7 +120,8 @@ std::optional<DecodedAudio> DecodeWav(std::span<const std::uint8_t> bytes, std::
   } else {
     kept = std::move(all);
   }
-  decoded.samples = ResampleInterleaved(kept, decoded.channels, spec.freq, AudioSettings::kOutputSampleRate);
+  decoded.rate = spec.freq;
+  decoded.samples = std::move(kept);
   return decoded;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // WAV decoding for clips: SDL's hardened RIFF reader (PCM 8/16/24/32-bit, IEEE float, A-law, mu-law and ADPCM,
-// including WAVE_FORMAT_EXTENSIBLE) followed by our own conversion to float and to the output rate.
+// including WAVE_FORMAT_EXTENSIBLE) followed by our own conversion to float; the clip converts to the output rate.
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +12,8 @@ namespace engine {
 
 struct DecodedAudio {
   int channels = 0;            // 1 or 2
-  std::vector<float> samples;  // interleaved, at AudioSettings::kOutputSampleRate
+  int rate = 0;                // the file's sample rate, Hz
+  std::vector<float> samples;  // interleaved, at `rate`
 };
 
 // Longest clip accepted, so a damaged header cannot make us allocate gigabytes.

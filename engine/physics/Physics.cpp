@@ -52,6 +52,11 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
   return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
+int Physics::RaycastFan(Vector3 origin, std::span<const Vector3> directions, std::span<RaycastHit> hits,
+                        float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
+  return SceneOfWorld().RaycastFan(origin, directions, maxDistance, layerMask, triggers, hits);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask layerMask,
                                             QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> hits;

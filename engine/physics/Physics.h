@@ -61,6 +61,12 @@ class Physics {
                                                           float maxDistance = kInfinity,
                                                           LayerMask layerMask = kDefaultRaycastLayers,
                                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Rays from one origin, each answered exactly as Raycast answers it alone; hits[i] is the answer to
+  // directions[i] (its collider null for a miss). Returns how many hit. A fan of short rays (a wheel's ground
+  // scan) shares the set-up and, when triggers are ignored, one walk of the solids for all its rays.
+  static int RaycastFan(Vector3 origin, std::span<const Vector3> directions, std::span<RaycastHit> hits,
+                        float maxDistance, LayerMask layerMask = kDefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Fills `results` with up to its size of the nearest hits (one per collider); returns how many.
   static int RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results,
                              float maxDistance = kInfinity, LayerMask layerMask = kDefaultRaycastLayers,

@@ -91,6 +91,8 @@ class PhysicsScene {
                RaycastHit* hit);
   int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                  QueryTriggerInteraction triggers, std::vector<RaycastHit>& out);
+  int RaycastFan(Vector3 origin, std::span<const Vector3> directions, float maxDistance, LayerMask mask,
+                 QueryTriggerInteraction triggers, std::span<RaycastHit> hits);
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, LayerMask mask,
                   QueryTriggerInteraction triggers, RaycastHit& hit);
   int OverlapSphere(Vector3 position, float radius, LayerMask mask, QueryTriggerInteraction triggers,
@@ -162,6 +164,7 @@ class PhysicsScene {
   std::vector<ShapeBuild> retiredBuilds_;    // replaced shapes a compound may still hold until the flush ends
   ContactTracker contacts_;
   std::vector<RayHitRecord> rayHits_;
+  std::vector<const btDbvtNode*> fanLeaves_;
   std::vector<RaycastHit> hitScratch_;
   std::vector<ColliderState*> overlapHits_;
   std::vector<Collider*> colliderScratch_;

@@ -75,4 +75,32 @@ void SolidQueryTree::RayTest(const btVector3& from, const btVector3& to, btBroad
   }
 }
 
+void SolidQueryTree::CollectOverlapping(const btVector3& lo, const btVector3& hi, std::uint32_t mask,
+                                        std::vector<const btDbvtNode*>& leaves) {
+  if (stale_) Refresh();
+  leaves.clear();
+  for (std::uint64_t todo = occupied_ & (mask | (1ull << kMixedTree)); todo != 0; todo &= todo - 1) {
+    const btDbvt& tree = trees_[static_cast<std::size_t>(std::countr_zero(todo))];
+    // Depth first, second child first: the order of Bullet's ray walk.
+    boxStack_.clear();
+    if (tree.m_root) boxStack_.push_back(tree.m_root);
+    while (!boxStack_.empty()) {
+      const btDbvtNode* node = boxStack_.back();
+      boxStack_.pop_back();
+      const btVector3& mins = node->volume.Mins();
+      const btVector3& maxs = node->volume.Maxs();
+      if (mins.x() > hi.x() || maxs.x() < lo.x() || mins.y() > hi.y() || maxs.y() < lo.y() || mins.z() > hi.z() ||
+          maxs.z() < lo.z()) {
+        continue;
+      }
+      if (node->isinternal()) {
+        boxStack_.push_back(node->childs[0]);
+        boxStack_.push_back(node->childs[1]);
+      } else {
+        leaves.push_back(node);
+      }
+    }
+  }
+}
+
 }  // namespace engine::detail

@@ -38,6 +38,10 @@ class SolidQueryTree {
   // direction, signs, length) must be set.
   void RayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& walk, std::uint32_t mask,
                const btVector3& aabbMin, const btVector3& aabbMax);
+  // The leaves on a layer in `mask` (or on several layers) whose boxes overlap [lo, hi], in the order RayTest's
+  // walks meet them, so a query that tests each leaf on its own ends up visiting what RayTest would visit.
+  void CollectOverlapping(const btVector3& lo, const btVector3& hi, std::uint32_t mask,
+                          std::vector<const btDbvtNode*>& leaves);
 
  private:
   static constexpr int kMixedTree = 32;  // after one tree per layer
@@ -52,6 +56,7 @@ class SolidQueryTree {
   std::uint64_t occupied_ = 0;  // bit t: trees_[t] holds a leaf
   std::vector<Entry> entries_;  // the object's user index 3 is its slot here
   btAlignedObjectArray<const btDbvtNode*> stack_;
+  std::vector<const btDbvtNode*> boxStack_;
   bool stale_ = false;
 };
 

@@ -141,8 +141,14 @@ void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const Rect& pa
   if (slots.selectable) slots.selectable->SetGroupsAllowInteraction(s.interactable);
 
   const Rect local = rect.RectIn(parentRect);
-  List(layers_[layerIndex], Node{&rect, slots.graphic, s.parentToSpace, local, state.clip, state.hasClip,
-                                  s.raycastable, s.alpha, Matrix4x4::identity(), false});
+  Node& node = List(layers_[layerIndex], s.parentToSpace);
+  node.rect = &rect;
+  node.graphic = slots.graphic;
+  node.local = local;
+  node.clip = state.clip;
+  node.hasClip = state.hasClip;
+  node.raycastable = s.raycastable;
+  node.alpha = s.alpha;
 
   if (const RectMask* mask = slots.mask) {
     const Rect inner = Rect::MinMaxRect(local.xMin() + mask->padding.x, local.yMin() + mask->padding.y,
@@ -171,21 +177,13 @@ void UISystem::Visit(std::size_t layerIndex, RectTransform& rect, const Rect& pa
   }
 }
 
-void UISystem::List(Layer& layer, const Node& node) {
-  if (layer.count == layer.nodes.size()) {
-    layer.nodes.push_back(node);
-  } else {
-    Node& slot = layer.nodes[layer.count];
-    // The inverse depends on toSpace alone: the very same bits keep it.
-    const bool sameSpace = slot.hasSpaceToLocal && std::memcmp(slot.toSpace.m, node.toSpace.m, sizeof node.toSpace.m) == 0;
-    const Matrix4x4 inverse = slot.spaceToLocal;
-    slot = node;
-    if (sameSpace) {
-      slot.spaceToLocal = inverse;
-      slot.hasSpaceToLocal = true;
-    }
-  }
-  ++layer.count;
+UISystem::Node& UISystem::List(Layer& layer, const Matrix4x4& toSpace) {
+  if (layer.count == layer.nodes.size()) layer.nodes.emplace_back();
+  Node& slot = layer.nodes[layer.count++];
+  // The inverse depends on toSpace alone: the very same bits keep it.
+  if (slot.hasSpaceToLocal && std::memcmp(slot.toSpace.m, toSpace.m, sizeof toSpace.m) != 0) slot.hasSpaceToLocal = false;
+  slot.toSpace = toSpace;
+  return slot;
 }
 
 void UISystem::SortLayers() {

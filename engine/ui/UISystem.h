@@ -103,7 +103,9 @@ class UISystem final : public WorldSystem, public RenderSystem::OverlaySource {
   // their children), so handing it down saves recomputing the chain above every node.
   void Visit(std::size_t layerIndex, RectTransform& rect, const Rect& parentRect, const VisitState& state,
              bool isLayerRoot);
-  void List(Layer& layer, const Node& node);
+  // The layer's next node, with its space set (and the inverse kept when the space is unchanged); the caller fills
+  // in the rest.
+  Node& List(Layer& layer, const Matrix4x4& toSpace);
   void SortLayers();
   void AdvanceFades();
 

@@ -9,13 +9,9 @@ namespace crag {
 
 void LevelListSO::OnEnable() {
   if (!levelNames.empty()) {
-    levelList.clear();
-    for (const std::string& name : levelNames) {
-      engine::GameObject* root = engine::AssetDatabase::GetTemplate(name);
-      Level* level = root ? root->GetComponent<Level>() : nullptr;
-      if (root && !level) engine::Log::Error("Level list '{}': template '{}' has no Level", this->name(), name);
-      levelList.emplace_back(level);
-    }
+    // Built on first request: a run meets only a few of its stage's segments, and each costs its meshes.
+    levelList.assign(levelNames.size(), engine::Ref<Level>());
+    lookedUp_.assign(levelNames.size(), false);
   }
   for (std::size_t i = 0; i < levelList.size(); ++i) {
     if (Level* level = levelList[i].get()) level->uniqueID = static_cast<int>(i);
@@ -24,7 +20,17 @@ void LevelListSO::OnEnable() {
 
 Level* LevelListSO::GetLevel(int i) const {
   if (i < 0 || i >= LevelCount()) return nullptr;
-  return levelList[static_cast<std::size_t>(i)].get();
+  const auto index = static_cast<std::size_t>(i);
+  if (index < lookedUp_.size() && !lookedUp_[index]) {
+    lookedUp_[index] = true;
+    const std::string& name = levelNames[index];
+    engine::GameObject* root = engine::AssetDatabase::GetTemplate(name);
+    Level* level = root ? root->GetComponent<Level>() : nullptr;
+    if (root && !level) engine::Log::Error("Level list '{}': template '{}' has no Level", this->name(), name);
+    if (level) level->uniqueID = i;
+    levelList[index] = level;
+  }
+  return levelList[index].get();
 }
 
 void from_json(const engine::Json& json, LevelListSO& asset) {

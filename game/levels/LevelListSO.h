@@ -3,8 +3,8 @@
 // name (assets/config/<name>.json):
 //   { "levelsPath": "levels/Desert", "theme": "Desert", "floorMultiplier": 0.95,
 //     "levelList": ["Desert_0_RollingHills", "Desert_1_SteepClimbs", ...] }
-// `levelList` names templates; they are looked up (built on first request) when the asset is enabled, and each
-// template's uniqueID becomes its index here. `floorMultiplier` is replaced at run time by remote configuration;
+// `levelList` names templates; each is looked up (and built) the first time GetLevel asks for it, and its
+// uniqueID becomes its index here. `floorMultiplier` is replaced at run time by remote configuration;
 // one outside FloorMultiplierRange is refused (one warning line) and reads as 1.
 
 #include <string>
@@ -26,17 +26,21 @@ class LevelListSO : public DirtyScriptableObject {
 
   std::string levelsPath;
   float floorMultiplier = 1.f;
-  std::vector<engine::Ref<Level>> levelList;
+  // One slot per template; a slot of a list read from a file stays empty until GetLevel first asks for it.
+  mutable std::vector<engine::Ref<Level>> levelList;
   std::string theme;
   // The template names read from the asset file; empty for a list wired in code.
   std::vector<std::string> levelNames;
 
-  // Looks the named templates up (when the list was read from a file) and numbers every template.
+  // Sizes the list to the named templates (when it was read from a file) and numbers every template it holds.
   void OnEnable() override;
 
   [[nodiscard]] int LevelCount() const { return static_cast<int>(levelList.size()); }
-  // Null outside the list or for a template that is gone.
+  // Null outside the list, for a name without a Level template, or for a template that is gone.
   [[nodiscard]] Level* GetLevel(int i) const;
+
+ private:
+  mutable std::vector<bool> lookedUp_;  // per named template: GetLevel has looked it up
 };
 
 void from_json(const engine::Json& json, LevelListSO& asset);

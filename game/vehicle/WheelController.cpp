@@ -234,13 +234,15 @@ void WheelController::DetectGround() {
   const float reach = wheel.radius + contactSkin;
   engine::RaycastHit best;
   float bestDepth = -Mathf::Infinity;
-  for (const Vector3& d : scanDirections) {
-    const Vector3 direction = wheel.right * d.x + wheel.up * d.y + wheel.forward * d.z;
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(wheel.worldPosition, direction, hit, reach, groundMask,
-                                  engine::QueryTriggerInteraction::Ignore)) {
-      continue;
-    }
+  std::array<Vector3, ScanAngleCount> directions;
+  for (std::size_t i = 0; i < directions.size(); ++i) {
+    const Vector3& d = scanDirections[i];
+    directions[i] = wheel.right * d.x + wheel.up * d.y + wheel.forward * d.z;
+  }
+  engine::Physics::RaycastFan(wheel.worldPosition, directions, scanHits, reach, groundMask,
+                              engine::QueryTriggerInteraction::Ignore);
+  for (const engine::RaycastHit& hit : scanHits) {
+    if (hit.collider == nullptr) continue;
     const float depth = wheel.radius - hit.distance;
     if (depth > bestDepth) {
       bestDepth = depth;

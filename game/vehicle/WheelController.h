@@ -26,6 +26,7 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Subscription.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/vehicle/Damper.h"
 #include "game/vehicle/Friction.h"
 #include "game/vehicle/IFrictionModel.h"
@@ -166,6 +167,7 @@ class WheelController : public engine::Behaviour {
   bool hasBeenEnabledThisFrame = false;
   bool usingExternalUpdate = false;
   std::array<engine::Vector3, ScanAngleCount> scanDirections{};  // in the wheel's (right, up, forward) frame
+  std::array<engine::RaycastHit, ScanAngleCount> scanHits{};       // the last scan's answers, one per direction
   engine::Subscription preSubstep;
   engine::Subscription mainSubstep;
   engine::Subscription postSubstep;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResampler.h"
 
 namespace {
@@ -42,6 +43,58 @@ TEST(ResamplerTest, EachChannelFollowsItsOwnSignalAndTheEndsWrap) {
         EXPECT_GT(std::fabs(out[static_cast<std::size_t>(2 * j)] - position / kFrames), 1e-3) << "frame " << j;
       }
     }
+  }
+}
+
+// A mono clip comes out as the same channel of a stereo clip would, to the bit, over short and long clips alike
+// (the wrapping ends meet when a clip has only a few frames).
+TEST(ResamplerTest, MonoMatchesTheSameChannelOfAStereoClip) {
+  struct Case {
+    int frames, fromRate, toRate;
+  };
+  for (const Case c : {Case{1, 22050, 48000}, Case{3, 22050, 48000}, Case{5, 44100, 48000}, Case{1000, 22050, 48000},
+                       Case{1000, 96000, 48000}, Case{999, 48000, 44100}}) {
+    SCOPED_TRACE(c.frames);
+    std::vector<float> mono, stereo;
+    for (int i = 0; i < c.frames; ++i) {
+      const float v = std::sin(0.37f * static_cast<float>(i)) + 0.01f * static_cast<float>(i % 7);
+      mono.push_back(v);
+      stereo.push_back(v);
+      stereo.push_back(-v);
+    }
+    const std::vector<float> one = engine::ResampleInterleaved(mono, 1, c.fromRate, c.toRate);
+    const std::vector<float> two = engine::ResampleInterleaved(stereo, 2, c.fromRate, c.toRate);
+    ASSERT_EQ(one.size() * 2, two.size());
+    for (std::size_t j = 0; j < one.size(); ++j) {
+      ASSERT_EQ(one[j], two[2 * j]) << "frame " << j;
+      ASSERT_EQ(-one[j], two[2 * j + 1]) << "frame " << j;
+    }
+  }
+}
+
+// A clip keeps its source samples until something reads them: its length is the converted one from the start, and
+// whichever read comes first (a voice's data, a copy of some frames) gets the converted samples.
+TEST(ResamplerTest, AClipConvertsWhenFirstReadToTheSamplesOfAConversionAtLoad) {
+  std::vector<float> stereo;
+  for (int i = 0; i < 441; ++i) {
+    stereo.push_back(std::sin(0.05f * static_cast<float>(i)));
+    stereo.push_back(std::cos(0.03f * static_cast<float>(i)));
+  }
+  const std::vector<float> expected = engine::ResampleInterleaved(stereo, 2, 22050, 48000);
+  for (const bool dataFirst : {true, false}) {
+    SCOPED_TRACE(dataFirst ? "data first" : "frames first");
+    const auto clip = engine::AudioClip::Create("tone", 2, 22050, stereo);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(static_cast<std::size_t>(clip->samples()) * 2, expected.size());
+    EXPECT_FLOAT_EQ(clip->length(), 0.02f);
+    std::vector<float> frames(6);
+    if (dataFirst) {
+      ASSERT_EQ(clip->data().size(), expected.size());
+    }
+    ASSERT_TRUE(clip->GetData(frames, 100));
+    for (std::size_t k = 0; k < frames.size(); ++k) EXPECT_EQ(frames[k], expected[200 + k]);
+    ASSERT_EQ(clip->data().size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(clip->data()[k], expected[k]) << "sample " << k;
   }
 }
 

@@ -2,6 +2,7 @@
 // the triggers: bodies that fall, bounce and are teleported, colliders switched off and on or turned into
 // triggers and back, all seen at once by every ray and sweep.
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -64,6 +65,30 @@ class TriggerFreeQueryTest : public PhysicsTest {
       const bool d = Physics::SphereCast(origin, 0.3f, direction, viaSolids, 12.f, mask, QueryTriggerInteraction::Ignore);
       ASSERT_EQ(c, d) << "sweep " << k << " at " << at;
       if (c) ExpectSame(viaBroadphase, viaSolids);
+      for (const float length : {12.f, 0.7f}) ExpectFanAsSingleRays(origin, direction, length, mask);
+    }
+  }
+  // A wheel's ground scan: five rays spread round `direction`, as one fan and one by one.
+  static void ExpectFanAsSingleRays(Vector3 origin, Vector3 direction, float length, LayerMask mask) {
+    const Vector3 side = Vector3::Cross(direction, Vector3::right()).normalized();
+    std::array<Vector3, 5> fan{};
+    for (std::size_t i = 0; i < fan.size(); ++i) fan[i] = direction + side * (0.3f * (static_cast<float>(i) - 2.f));
+    for (const auto triggers : {QueryTriggerInteraction::Ignore, QueryTriggerInteraction::Collide}) {
+      std::array<RaycastHit, 5> hits{};
+      const int found = Physics::RaycastFan(origin, fan, hits, length, mask, triggers);
+      int singlesFound = 0;
+      for (std::size_t i = 0; i < fan.size(); ++i) {
+        RaycastHit single;
+        const bool hit = Physics::Raycast(origin, fan[i], single, length, mask, triggers);
+        singlesFound += hit ? 1 : 0;
+        ASSERT_EQ(hit, hits[i].collider != nullptr) << "fan ray " << i;
+        if (!hit) continue;
+        ExpectSame(single, hits[i]);
+        if (triggers == QueryTriggerInteraction::Ignore) {
+          EXPECT_FALSE(hits[i].collider->isTrigger());
+        }
+      }
+      EXPECT_EQ(found, singlesFound);
     }
   }
   engine::MeshCollider* hill = nullptr;
@@ -137,6 +162,10 @@ TEST_F(TriggerFreeQueryTest, WhatChangesIsSeenByTheNextQuery) {
     ASSERT_TRUE(Physics::Raycast({0.f, 8.f, c.rayZ}, Vector3::down(), hit, 20.f, kSolidLayers,
                                  QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider, c.expected);
+    const std::array<Vector3, 3> fan{Vector3::down(), Vector3{0.f, -1.f, 0.05f}, Vector3{0.f, -1.f, -0.05f}};
+    std::array<RaycastHit, 3> hits{};
+    ASSERT_EQ(Physics::RaycastFan({0.f, 8.f, c.rayZ}, fan, hits, 20.f, kSolidLayers, QueryTriggerInteraction::Ignore), 3);
+    for (const RaycastHit& h : hits) EXPECT_EQ(h.collider, c.expected);
   }
 }
 
