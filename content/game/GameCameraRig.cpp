@@ -87,7 +87,7 @@ GameCameraRig BuildGameCameraRig(CameraConfigSO* config, engine::Transform* spot
   rig->AddInstruction(CameraStateName(CameraState::Game), game);
   rig->AddInstruction(CameraStateName(CameraState::FreeCam), game);
   rigObject->SetActive(true);
-  return {cameraObject->transform(), game};
+  return {cameraObject->transform(), game, garage};
 }
 
 }  // namespace crag

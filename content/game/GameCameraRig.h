@@ -15,6 +15,7 @@ class CameraConfigSO;
 struct GameCameraRig {
   engine::Transform* mainCamera = nullptr;     // the real camera, for what follows the view (the backdrops)
   engine::VirtualCamera* gameCamera = nullptr;  // for the camera targets to point at the vehicle
+  engine::VirtualCamera* garageCamera = nullptr;  // the garage's view, for the showroom to steer
 };
 
 // The garage camera looks at `spot`; the game camera frames it too until a vehicle is spawned.

@@ -4,6 +4,7 @@
 #include "content/garage/GarageScreens.h"
 #include "content/game/GameAudio.h"
 #include "content/game/GameCameraRig.h"
+#include "content/garage/GarageShowroomRecipe.h"
 #include "content/game/NamedClickRouter.h"
 #include "content/garagetabs/GarageTabTemplates.h"
 #include "content/store/StoreScreenTemplates.h"
@@ -161,6 +162,7 @@ void BuildGameSceneRecipe(engine::Scene& /*scene*/) {
   RunScreens::Register();
   StoreScreens::Register();
   GarageTabs::Register();  // after the store: the upgrade pop-up leads to it
+  BuildGarageShowroom(cameras.garageCamera);  // after the screens its pop-ups lead to
   GarageScreens::Register();  // after the screens it leads to, so that it finds them
   GameObject* screensObject = GameObject::Create("ScreenManager");
   screensObject->SetActive(false);

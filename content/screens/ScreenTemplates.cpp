@@ -75,7 +75,14 @@ void BuildLoadingCurtain(engine::GameObject& root) {
 NorvaneScreenTweenAnimation* SetUpTweenScreen(engine::GameObject& root, std::string name, int sortOrder,
                                               const std::vector<std::string_view>& intro,
                                               const std::vector<std::string_view>& outro, bool simultaneous) {
-  auto* screen = root.AddComponent<NorvaneScreen>();
+  return SetUpTweenScreen(root, *root.AddComponent<NorvaneScreen>(), std::move(name), sortOrder, intro, outro,
+                          simultaneous);
+}
+
+NorvaneScreenTweenAnimation* SetUpTweenScreen(engine::GameObject& root, NorvaneScreen& screenOnRoot, std::string name,
+                                              int sortOrder, const std::vector<std::string_view>& intro,
+                                              const std::vector<std::string_view>& outro, bool simultaneous) {
+  NorvaneScreen* screen = &screenOnRoot;
   screen->_name = std::move(name);
   screen->_sortOrder = sortOrder;
   screen->Reset();

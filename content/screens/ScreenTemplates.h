@@ -18,6 +18,7 @@ class GameObject;
 
 namespace crag {
 
+class NorvaneScreen;
 class NorvaneScreenTweenAnimation;
 
 inline constexpr std::string_view SampleScreenTemplate = "SampleScreen";
@@ -30,6 +31,10 @@ void RegisterScreenTemplates();
 // targets) animated by the named tween step assets.
 NorvaneScreenTweenAnimation* SetUpTweenScreen(engine::GameObject& root, std::string name, int sortOrder,
                                               const std::vector<std::string_view>& intro,
+                                              const std::vector<std::string_view>& outro, bool simultaneous);
+// The same for a screen component already on `root` (a screen type of its own, such as a pop-up's).
+NorvaneScreenTweenAnimation* SetUpTweenScreen(engine::GameObject& root, NorvaneScreen& screenOnRoot, std::string name,
+                                              int sortOrder, const std::vector<std::string_view>& intro,
                                               const std::vector<std::string_view>& outro, bool simultaneous);
 
 }  // namespace crag

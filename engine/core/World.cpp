@@ -142,19 +142,9 @@ GameObject* World::Instantiate(const GameObject& source, Transform* parent, bool
     Adopt(std::move(copies[i]), i == 0 ? scene : nullptr, copyParent);
     (void)copy;
   }
-  if (parent) {
-    if (worldPositionStays) {
-      root->transform()->SetParent(parent, true);
-    } else {
-      const Vector3 p = root->transform()->localPosition();
-      const Quaternion r = root->transform()->localRotation();
-      const Vector3 s = root->transform()->localScale();
-      root->transform()->SetParent(parent, false);
-      root->transform()->SetLocalPosition(p);
-      root->transform()->SetLocalRotation(r);
-      root->transform()->SetLocalScale(s);
-    }
-  }
+  // Attaching keeps the local transform (or the world one) by itself. It may also wake the copy, whose Awake or
+  // OnEnable can move or reparent it: nothing here writes the transform again after that.
+  if (parent) root->transform()->SetParent(parent, worldPositionStays);
   SetSceneRecursive(*root, parent ? parent->gameObject()->scene() : scene);
   RefreshActive(*root);
   return root;

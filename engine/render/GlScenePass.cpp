@@ -227,7 +227,9 @@ void GlRenderer::RenderCamera(const Camera& camera, const RenderSystem& system, 
         brightness = m.brightnessMin + (m.brightnessMax - m.brightnessMin) * v;
       }
       const float highlight =
-          m.highlightProperty.empty() ? 0.f : std::clamp(MaterialValue(m, block, m.highlightProperty), 0.f, 1.f);
+          m.highlightProperty.empty()
+              ? 0.f
+              : std::clamp(MaterialValue(m, block, m.highlightProperty), 0.f, 1.f) * m.highlightStrength;
       glUniform1f(u.brightness, brightness);
       glUniform1f(u.highlight, highlight);
       glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.data());

@@ -5,7 +5,7 @@
 // double-sided. Any other named float or colour can be stored ("_Garage_Light_Amount"); the shader reads the
 // ones `brightnessProperty` and `highlightProperty` name:
 //   colour *= brightnessMin + (brightnessMax - brightnessMin) * clamp01(brightness property)
-//   colour += white * clamp01(highlight property)
+//   colour += white * clamp01(highlight property) * highlightStrength
 // Shared between renderers through std::shared_ptr; Renderer::material() makes a renderer its own copy.
 
 #include <memory>
@@ -56,6 +56,7 @@ class Material : public Object {
   float brightnessMin = 1.f;
   float brightnessMax = 1.f;
   std::string highlightProperty;
+  float highlightStrength = 1.f;  // how far a full highlight lifts the colour toward white
 
  private:
   std::vector<std::pair<std::string, float>> floats_;

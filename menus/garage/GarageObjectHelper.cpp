@@ -41,14 +41,17 @@ engine::Vector3 GarageObjectHelper::GetModelPosition(int modelCount, const std::
   const int halfWidth = engine::Screen::width() / 2;
   const int halfHeight = engine::Screen::height() / 2;
   engine::Vector3 centre;
-  engine::Vector3 rowOrigin;
+  engine::Vector3 origin;
   if (engine::Camera* camera = MainCamera()) {
     centre = camera->ScreenToWorldPoint({static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0.f});
-    rowOrigin = camera->ScreenToWorldPoint({garageViewOffset.x + static_cast<float>(halfWidth),
-                                            garageViewOffset.y + static_cast<float>(halfHeight), garageViewOffset.z});
+    origin = camera->ScreenToWorldPoint({garageViewOffset.x + static_cast<float>(halfWidth),
+                                         garageViewOffset.y + static_cast<float>(halfHeight), garageViewOffset.z});
   }
+  // The row stays where the first registration put it: a model registering again after a run (when the camera
+  // stands somewhere else) takes its old place instead of one measured from the run's camera.
+  if (!rowOrigin) rowOrigin = origin;
   ShowSpot(car.get(), false);
-  car->position = rowOrigin + engine::Vector3{1.f, 0.f, 0.f} * (vehicleDistance * static_cast<float>(car->index));
+  car->position = *rowOrigin + engine::Vector3{1.f, 0.f, 0.f} * (vehicleDistance * static_cast<float>(car->index));
 
   // One place per vehicle index: a model registering again (switched off and on) takes its place back.
   const auto same = std::find_if(garageCars.begin(), garageCars.end(),
@@ -62,7 +65,7 @@ engine::Vector3 GarageObjectHelper::GetModelPosition(int modelCount, const std::
   }
   if (expectedModelCount == -1) {
     expectedModelCount = modelCount;
-    modelToCentreOffset = centre - rowOrigin;
+    modelToCentreOffset = centre - *rowOrigin;
     if (garageObject) garageObject->transform()->SetPosition(car->position + garageOffset);
   }
   return car->position;
@@ -147,6 +150,8 @@ void GarageObjectHelper::ShowGarageObject() {
 }
 
 void GarageObjectHelper::Update() {
+  // While a run hides the room nothing is shown: the spots and lights wait for the garage to come back.
+  if (garageObject && !garageObject->activeSelf()) return;
   if (!modelsSorted) {
     if (expectedModelCount != static_cast<int>(garageCars.size())) return;
     std::stable_sort(garageCars.begin(), garageCars.end(), [](const auto& a, const auto& b) { return a->index < b->index; });

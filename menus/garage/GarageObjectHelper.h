@@ -90,6 +90,7 @@ class GarageObjectHelper : public engine::Behaviour {
   static inline engine::Ref<GarageObjectHelper> instance;
   engine::Ref<engine::Camera> mainCamera;
   engine::Vector3 modelToCentreOffset;
+  std::optional<engine::Vector3> rowOrigin;  // measured once, at the first registration
   std::vector<std::shared_ptr<GarageCarVO>> garageCars;
   int selectedModelIndex = 0;
   int previousModelIndex = 0;

@@ -32,6 +32,9 @@ class OnModelCarScript : public engine::Behaviour {
   [[nodiscard]] engine::GameObject* GetBoosterRewardOnUI() const;
   // Makes the model the current vehicle without saving it; for scene bindings.
   void SelectVehicleByClick();
+  // Designer tool: lifts the meshes by half the height of their span (from the ground line), as measured from
+  // each mesh's world bounds and its local x scale. Nothing in the game calls it.
+  void PlaceToZero();
 
   void OnEnable() override;
 
@@ -51,6 +54,7 @@ class OnModelCarScript : public engine::Behaviour {
 
  private:
   void Register();
+  void MakeOwnGarageMaterial();
 
   std::shared_ptr<GarageCarVO> garageCarVO;
   int modelCount = 0;

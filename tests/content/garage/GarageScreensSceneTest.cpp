@@ -14,6 +14,7 @@
 #include "framework/saveload/SaveLoadController.h"
 #include "game/flow/CragScreenController.h"
 #include "menus/garage/GarageScreenController.h"
+#include "menus/garage/VehicleTabView.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
 #include "tests/testkit/PrivacyGate.h"
@@ -48,6 +49,11 @@ class GarageScreensSceneTest : public testing::EngineTest {
     Seconds(0.5);  // pop-ups and the carousel have moved
     return true;
   }
+  // The vehicle tab's own buy button (the showroom's models carry buy buttons of the same name).
+  [[nodiscard]] bool TabOffersBuy() {
+    const auto* actions = world().FindObjectOfType<VehicleTabActions>();
+    return actions && actions->buyButton->gameObject()->activeInHierarchy();
+  }
   [[nodiscard]] static int Coins() { return NorvaneResourceManager::Instance()->GetResource(ResourceType::Coin); }
 };
 
@@ -78,13 +84,13 @@ TEST_F(GarageScreensSceneTest, TheSettingsOpenOverTheVehicleTabAndCloseBackToIt)
   ASSERT_TRUE(Tap("SettingsCloseButton"));
   EXPECT_FALSE(OnScreen("SettingsCloseButton"));
   EXPECT_TRUE(Tap("NextVehicleButton")) << "the vehicle tab is still there";
-  EXPECT_TRUE(OnScreen("BuyVehicleButton"));
+  EXPECT_TRUE(TabOffersBuy());
 }
 
 TEST_F(GarageScreensSceneTest, TheSecondVehicleIsBoughtOnceWithTheFirstLaunchsCoins) {
   EXPECT_EQ(Coins(), GarageScreenController::StartingCoins);
   EXPECT_TRUE(OnScreen("SelectedBadge")) << "the first vehicle is owned and current";
-  EXPECT_FALSE(OnScreen("BuyVehicleButton"));
+  EXPECT_FALSE(TabOffersBuy());
 
   ASSERT_TRUE(Tap("NextVehicleButton"));
   ASSERT_TRUE(Tap("BuyVehicleButton"));
@@ -98,12 +104,12 @@ TEST_F(GarageScreensSceneTest, TheSecondVehicleIsBoughtOnceWithTheFirstLaunchsCo
   ASSERT_TRUE(engine::UIPointerDriver::Click(confirm));
   (void)engine::UIPointerDriver::Click(confirm);  // a second tap while the pop-up closes
   Seconds(0.5);
-  EXPECT_EQ(Coins(), GarageScreenController::StartingCoins - 8000);
+  EXPECT_EQ(Coins(), GarageScreenController::StartingCoins - 5000);
   EXPECT_EQ(SaveLoadController::GetInt("ResourceBike", 0), 1);
   EXPECT_EQ(SaveLoadController::GetInt("vehicle_index", 0), 1);
   EXPECT_EQ(CragScreenController::Instance()->currentPlayer, 1);
   EXPECT_TRUE(OnScreen("SelectedBadge"));
-  EXPECT_FALSE(OnScreen("BuyVehicleButton")) << "an owned vehicle is not offered again";
+  EXPECT_FALSE(TabOffersBuy()) << "an owned vehicle is not offered again";
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 

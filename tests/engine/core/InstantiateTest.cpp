@@ -27,6 +27,17 @@ class Car : public engine::Behaviour {
   void Awake() override { ++awakeCount; }
 };
 
+// Moves itself out of the parent it was copied under as it wakes (a showroom model joining its row).
+class MovesAwayOnEnable : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Transform> destination;
+  void OnEnable() override {
+    if (!destination) return;
+    transform()->SetParent(destination.get(), true);
+    transform()->SetPosition({30.f, 0.f, 0.f});
+  }
+};
+
 class InstantiateTest : public crag::testing::EngineTest {
  protected:
   void SetUp() override {
@@ -107,6 +118,20 @@ TEST_F(InstantiateTest, InactiveTemplateRootGivesInactiveCopyThatWakesLater) {
   EXPECT_EQ(copy->GetComponent<Car>()->awakeCount, 0);
   copy->SetActive(true);
   EXPECT_EQ(copy->GetComponent<Car>()->awakeCount, 1);
+}
+
+TEST_F(InstantiateTest, WhatTheCopyDoesToItselfAsItWakesUnderItsParentStays) {
+  engine::GameObject* holder = world().CreateGameObject("Card");
+  holder->transform()->SetPosition({0, 10, 0});
+  engine::GameObject* row = world().CreateGameObject("Row");
+  row->transform()->SetPosition({5, 0, 0});
+  root->AddComponent<MovesAwayOnEnable>()->destination = row->transform();
+  root->transform()->SetLocalPosition({0, 1, 0});
+  for (const bool worldPositionStays : {false, true}) {
+    engine::GameObject* copy = world().Instantiate(*root, holder->transform(), worldPositionStays);
+    EXPECT_EQ(copy->transform()->parent(), row->transform());
+    EXPECT_EQ(copy->transform()->position(), (engine::Vector3{30, 0, 0})) << "world position stays " << worldPositionStays;
+  }
 }
 
 }  // namespace

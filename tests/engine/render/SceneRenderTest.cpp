@@ -173,5 +173,25 @@ TEST_F(SceneRenderTest, PropertyBlockOverridesOneRendererOnly) {
   EXPECT_FALSE(shared->HasFloat("_Garage_Light_Amount"));
 }
 
+// The shine lifts the colour toward white by the highlight value times the material's strength.
+TEST_F(SceneRenderTest, TheHighlightLiftsTheColourByItsStrength) {
+  auto shine = Material::Unlit(Color(0.2f, 0.2f, 0.2f));
+  shine->fog = false;
+  shine->highlightProperty = "_Shine_Curve";
+  shine->SetFloat("_Shine_Curve", 1.f);
+  box_->GetComponent<MeshRenderer>()->SetSharedMaterial(shine);
+  const Vector3 centre = camera_->WorldToScreenPoint(Vector3::zero());
+  struct Case {
+    float strength;
+    float red;
+  };
+  for (const Case c : {Case{0.f, 0.2f}, Case{0.25f, 0.45f}, Case{1.f, 1.f}}) {
+    SCOPED_TRACE(c.strength);
+    shine->highlightStrength = c.strength;
+    Frames(1);
+    EXPECT_NEAR(PixelAt(Capture(), centre).r, c.red, 0.03f);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace {
 class BuyVehicleScenarioTest : public ScenarioFixture {};
 
 TEST_F(BuyVehicleScenarioTest, TheSecondVehicleIsBoughtWithTheStartingCoinsAndDrivesTheRun) {
-  constexpr int secondVehiclePrice = 8000;  // assets/config/vehicle_resource_data.json
+  constexpr int secondVehiclePrice = 5000;  // assets/config/vehicle_resource_data.json
   const engine::Json report = PlayScenario("buy-vehicle");
   ASSERT_TRUE(report.contains("fail_cause")) << report.dump();
   EXPECT_EQ(report["vehicle_index"], 1);

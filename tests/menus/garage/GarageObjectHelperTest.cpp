@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "menus/garage/GarageEventHelper.h"
 #include "menus/garage/GarageObjectHelper.h"
@@ -181,6 +183,58 @@ TEST_F(GarageObjectHelperTest, TheGarageRoomHidesDuringARun) {
   EXPECT_FALSE(room->activeSelf());
   hub->OnGameEnd.Invoke();
   EXPECT_TRUE(room->activeSelf());
+}
+
+// After a run the models register again (the room is shown again) while the main camera still stands where the
+// run left it: the row must not be measured anew from there.
+TEST_F(GarageObjectHelperTest, AModelRegisteringAgainAfterTheCameraMovedKeepsItsPlace) {
+  engine::GameObject* cameraObject = world().CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<engine::Camera>()->SetFieldOfView(35.f);
+  cameraObject->transform()->SetPosition({0.f, 5.f, -24.f});
+  Register(2, {0, 1});
+  const Vector3 first = cars[1]->position;
+  EXPECT_NEAR(first.x, 15.f, 1e-3f);
+  EXPECT_NEAR(first.z, 0.f, 1e-3f);
+
+  cameraObject->transform()->SetPosition({13.f, 3.5f, 40.f});
+  cameraObject->transform()->SetEulerAngles({0.f, -90.f, 0.f});
+  Register(2, {1});
+  EXPECT_LT((cars[1]->position - first).magnitude(), 1e-4f);
+  EXPECT_EQ(helper->GarageCars().size(), 2u);
+}
+
+// A run hides the room: meanwhile the showroom neither follows the carousel nor lights a spot.
+TEST_F(GarageObjectHelperTest, NothingFollowsTheCarouselWhileTheRoomIsHidden) {
+  engine::GameObject* room = world().CreateGameObject("Room");
+  helper->garageObject = room;
+  Register(3, {0, 1, 2});
+  Frames(1);
+  hub->OnGameStart.Invoke();
+  flow->currentPlayerSelectionPos = 2.f;
+  Seconds(1.0);
+  EXPECT_EQ(helper->SelectedModelIndex(), 0);
+  EXPECT_FALSE(SpotShown(2));
+  EXPECT_FLOAT_EQ(helper->camTarget->position().x, 0.f);
+
+  hub->OnGameEnd.Invoke();
+  Frames(1);
+  EXPECT_EQ(helper->SelectedModelIndex(), 2);
+  EXPECT_TRUE(SpotShown(2));
+}
+
+// One vehicle: every carousel position stands on it, and the goals stay numbers.
+TEST_F(GarageObjectHelperTest, OneVehicleIsAlwaysTheSelectedOne) {
+  Register(1, {0});
+  for (const float position : {0.f, 0.7f, 3.5f, -1.f}) {
+    SCOPED_TRACE(position);
+    flow->currentPlayerSelectionPos = position;
+    Frames(1);
+    EXPECT_EQ(helper->SelectedModelIndex(), 0);
+    EXPECT_TRUE(std::isfinite(helper->CamTargetGoal().x));
+    EXPECT_FLOAT_EQ(helper->CamTargetGoal().x, 0.f);
+    EXPECT_TRUE(SpotShown(0));
+  }
 }
 
 }  // namespace
