@@ -31,7 +31,7 @@ constexpr Vector2 viewSize{960.f, 280.f};
 constexpr float widthMultiplier = 6.f;
 constexpr int vehiclesPerViewport = 4;
 
-// One card: the vehicle's name, and either its price with a padlock or "OWNED".
+// One card: under the vehicle's model, either its price with a padlock or "OWNED".
 void BuildCard(engine::GameObject& root) {
   engine::RectTransform* rect = engine::RectTransform::Of(&root);
   rect->SetSizeDelta(cardSize);
@@ -44,13 +44,14 @@ void BuildCard(engine::GameObject& root) {
 
   auto* view = root.AddComponent<VehicleCardView>();
   view->card = card;
-  engine::Image* face = Card("Face", root.transform(), cardSize, {0.f, 0.f});
+  // Clear: the vehicle's model stands in the showroom behind the card, with its own name board.
+  engine::Image* face = engine::UIFactory::CreateImage("Face", root.transform(), engine::Color(0.f, 0.f, 0.f, 0.f),
+                                                       cardSize);
   face->SetRaycastTarget(false);
-  view->nameText = Ink("Name", face->transform(), "", 28, {0.f, 88.f}, {220.f, 40.f}, true);
 
   engine::Image* locked = engine::UIFactory::CreatePanel("Locked", face->transform(), runkit::Hex(LockedColor),
-                                                         {200.f, 56.f}, 28);
-  locked->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, -82.f});
+                                                         {200.f, 44.f}, 22);
+  locked->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, -112.f});  // under the model
   locked->SetRaycastTarget(false);
   engine::Image* padlock = engine::UIFactory::CreatePanel("Padlock", locked->transform(), runkit::Hex(InkColor),
                                                           {26.f, 22.f}, 5);
@@ -61,14 +62,14 @@ void BuildCard(engine::GameObject& root) {
   engine::Image* coin = engine::UIFactory::CreatePanel("Coin", locked->transform(), runkit::Hex(CoinColor),
                                                        {26.f, 26.f}, 13);
   coin->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-36.f, 0.f});
-  view->priceText = runkit::Label("Price", locked->transform(), "0", 26, {30.f, 0.f}, {120.f, 44.f}, true);
+  view->priceText = runkit::Label("Price", locked->transform(), "0", 24, {30.f, 0.f}, {120.f, 40.f}, true);
   view->lockedLook = locked->gameObject();
 
   engine::Image* owned = engine::UIFactory::CreatePanel("Owned", face->transform(), runkit::Hex(GoColor),
-                                                        {200.f, 56.f}, 28);
-  owned->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, -82.f});
+                                                        {200.f, 44.f}, 22);
+  owned->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, -112.f});
   owned->SetRaycastTarget(false);
-  runkit::Label("Label", owned->transform(), "OWNED", 26, {0.f, 0.f}, {180.f, 44.f}, true);
+  runkit::Label("Label", owned->transform(), "OWNED", 24, {0.f, 0.f}, {180.f, 40.f}, true);
   view->ownedLook = owned->gameObject();
   owned->gameObject()->SetActive(false);
   locked->gameObject()->SetActive(false);
