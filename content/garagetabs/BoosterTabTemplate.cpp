@@ -1,7 +1,7 @@
 // The booster tab: the booster cards on the left, the selected booster's description, price and buttons on the
 // right.
 
-#include "content/garagetabs/GarageTabKit.h"
+#include "content/garage/GarageKit.h"
 #include "content/garagetabs/GarageTabTemplates.h"
 #include "content/runscreens/RunScreenKit.h"
 #include "engine/core/GameObject.h"
@@ -37,7 +37,7 @@ BoosterOnUI* BuildBoosterCardTemplate(engine::Transform* parent) {
   auto* booster = button->gameObject()->AddComponent<BoosterOnUI>();
   button->onClick.AddPersistentListener(booster, &BoosterOnUI::SelectBooster, "SelectBooster");
   booster->boosterButton = button;
-  engine::Image* frame = Panel("SelectedFrame", c, GreenColor, {BoosterCardSize.x + 10.f, BoosterCardSize.y + 10.f}, {}, 18);
+  engine::Image* frame = Panel("SelectedFrame", c, GoColor, {BoosterCardSize.x + 10.f, BoosterCardSize.y + 10.f}, {}, 18);
   frame->SetRaycastTarget(false);
   Panel("Face", frame->transform(), "#FFFFFF", BoosterCardSize - engine::Vector2{6.f, 6.f}, {}, 15)->SetRaycastTarget(false);
   frame->gameObject()->SetActive(false);
@@ -72,7 +72,7 @@ void BuildBoosterTab(engine::GameObject& root) {
   engine::Transform* s = side->transform();
   screen->boosterDescriptionText = Ink("Description", s, "Pick a booster", 19, {0.f, 78.f}, {270.f, 76.f}, false, SoftInkColor);
   screen->boosterDescriptionText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-  engine::Button* buy = engine::UIFactory::CreateButton("BuyBoosterButton", s, "", {240.f, 60.f}, Hex(GreenColor));
+  engine::Button* buy = engine::UIFactory::CreateButton("BuyBoosterButton", s, "", {240.f, 60.f}, Hex(GoColor));
   buy->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, -6.f});
   buy->onClick.AddPersistentListener(screen, &BoosterUIController::PurchaseButton, "PurchaseButton");
   Ink("BuyCaption", buy->transform(), "BUY", 22, {-66.f, 0.f}, {80.f, 30.f}, true, "#FFFFFF");

@@ -1,6 +1,6 @@
 // The stage tab: a masked vertical list that snaps to one stage card at a time, with buttons to step it.
 
-#include "content/garagetabs/GarageTabKit.h"
+#include "content/garage/GarageKit.h"
 #include "content/garagetabs/GarageTabTemplates.h"
 #include "content/runscreens/RunScreenKit.h"
 #include "engine/asset/AssetDatabase.h"
@@ -58,14 +58,14 @@ StageOnUI* BuildStageCardTemplate(engine::Transform* parent) {
 
   engine::GameObject* owned = Group("OwnedGroup", c);
   stage->_stageText = Ink("Name", owned->transform(), "Stage", 26, {-20.f, 18.f}, {200.f, 34.f}, true);
-  Ink("Owned", owned->transform(), "OWNED", 18, {196.f, 0.f}, {120.f, 28.f}, true, GreenColor);
+  Ink("Owned", owned->transform(), "OWNED", 18, {196.f, 0.f}, {120.f, 28.f}, true, GoColor);
   stage->activeGroup = owned;
 
   engine::GameObject* locked = Group("LockedGroup", c);
   stage->_stageTextLocked = Ink("Name", locked->transform(), "Stage", 26, {-20.f, 18.f}, {200.f, 34.f}, true, SoftInkColor);
   engine::Image* pill = Panel("PricePill", locked->transform(), InkColor, {134.f, 34.f}, {196.f, 22.f}, 17);
   stage->_stagePriceText = PriceBadge(pill->transform(), CoinColor, 134.f, 20);
-  engine::Button* buy = Button("BuyStageButton", locked->transform(), "BUY", GreenColor, {196.f, -22.f}, {134.f, 40.f});
+  engine::Button* buy = Button("BuyStageButton", locked->transform(), "BUY", GoColor, {196.f, -22.f}, {134.f, 40.f});
   buy->onClick.AddPersistentListener(stage, &StageOnUI::PurchaseButton, "PurchaseButton");
   auto* activator = buy->gameObject()->AddComponent<ButtonActivator>();
   activator->_buttonImage = buy->GetComponent<engine::Image>();

@@ -1,6 +1,6 @@
 // The upgrade tab: four row cards side by side under the title, and the coin purchase pop-up they open.
 
-#include "content/garagetabs/GarageTabKit.h"
+#include "content/garage/GarageKit.h"
 #include "content/garagetabs/GarageTabTemplates.h"
 #include "content/runscreens/RunScreenKit.h"
 #include "engine/asset/AssetDatabase.h"
@@ -57,7 +57,7 @@ UpgradeOnUI* BuildRowCardTemplate(engine::Transform* parent) {
   button->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, -96.f});
   button->onClick.AddPersistentListener(row, &UpgradeOnUI::UpgradeButton, "UpgradeButton");
   row->_upgradeButton = button;
-  engine::GameObject* purchase = Look("PurchaseLook", button->transform(), GreenColor, "");
+  engine::GameObject* purchase = Look("PurchaseLook", button->transform(), GoColor, "");
   engine::Text* price = PriceBadge(purchase->transform(), CoinColor, RowButtonSize.x, 24);
   row->purchaseButton = purchase->GetComponent<engine::Image>();
   row->_upgradePriceText = price;
@@ -108,10 +108,10 @@ void BuildUpgradePurchasePopUp(engine::GameObject& root) {
   popUp->descriptionText = Ink("Description", c, "", 19, {0.f, 62.f}, {400.f, 48.f}, false, SoftInkColor);
   engine::Image* pill = Panel("PricePill", c, InkColor, {200.f, 52.f}, {0.f, 4.f}, 26);
   popUp->priceText = PriceBadge(pill->transform(), CoinColor, 200.f, 28);
-  popUp->purchaseAvailableObject = Ink("Affordable", c, "READY TO FIT", 18, {0.f, -44.f}, {300.f, 26.f}, true, GreenColor)->gameObject();
+  popUp->purchaseAvailableObject = Ink("Affordable", c, "READY TO FIT", 18, {0.f, -44.f}, {300.f, 26.f}, true, GoColor)->gameObject();
   popUp->purchaseDisabledObject = Ink("NotAffordable", c, "NOT ENOUGH COINS", 18, {0.f, -44.f}, {300.f, 26.f}, true, RedColor)->gameObject();
   popUp->maxObject = Ink("Maxed", c, "FULLY UPGRADED", 26, {0.f, -96.f}, {320.f, 40.f}, true, SoftInkColor)->gameObject();
-  engine::Button* buy = Button("ConfirmUpgradeButton", c, "BUY", GreenColor, {-110.f, -100.f}, {200.f, 58.f});
+  engine::Button* buy = Button("ConfirmUpgradeButton", c, "BUY", GoColor, {-110.f, -100.f}, {200.f, 58.f});
   buy->onClick.AddPersistentListener(popUp, &UpgradePurchasePopUp::PurchaseButton, "PurchaseButton");
   popUp->purchaseButton = buy;
   engine::Button* coins = Button("GetCoinsButton", c, "GET COINS", CoinColor, {110.f, -100.f}, {200.f, 58.f});
