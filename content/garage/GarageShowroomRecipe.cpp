@@ -3,15 +3,10 @@
 #include "content/garage/GaragePopUpTemplates.h"
 #include "content/garage/GarageRoom.h"
 #include "content/garage/ShowroomModelTemplates.h"
-#include "content/garage/ShowroomStandInCarousel.h"
-#include "engine/asset/AssetDatabase.h"
 #include "engine/camerarig/Transposer.h"
 #include "engine/camerarig/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "framework/resources/VehicleResourceData.h"
-#include "framework/screens/NorvaneScreen.h"
-#include "framework/sound/SoundPlayerSO.h"
 #include "menus/garage/GarageObjectHelper.h"
 #include "menus/garage/GarageOnCamTargetScript.h"
 
@@ -69,14 +64,6 @@ GarageObjectHelper* BuildGarageShowroom(engine::VirtualCamera* garageCamera) {
   helper->garageObject = room;
   helper->vehicleParent = vehicles->transform();
   helperObject->SetActive(true);
-
-  GameObject* standInObject = GameObject::Create("ShowroomStandInCarousel");
-  standInObject->SetActive(false);
-  auto* standIn = standInObject->AddComponent<ShowroomStandInCarousel>();
-  standIn->vehicles = engine::AssetDatabase::LoadConfig<VehicleResourceData>("vehicle_resource_data");
-  standIn->purchasePopUp = GaragePopUps::Template(GaragePopUps::CarPurchase);
-  standIn->purchaseSound = engine::AssetDatabase::LoadConfig<SoundPlayerSO>("sfx_purchase");
-  standInObject->SetActive(true);
   return helper;
 }
 

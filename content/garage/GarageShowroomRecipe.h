@@ -1,7 +1,7 @@
 #pragma once
 // The garage's 3D showroom in the game scene, behind the garage's screens: the room, the showroom helper with
-// its two camera targets, the garage camera turned to follow them, the vehicle model and pop-up templates, and
-// (until the vehicle carousel screen is in the game) the stand-in carousel that makes the models.
+// its two camera targets, the garage camera turned to follow them, and the vehicle model and pop-up templates
+// (the vehicle carousel screen makes the models).
 //
 // The showroom stands away from the track, in its own hall off the start line, so the garage camera's glide
 // into the run is short. It is hidden while a run is played: then nothing of it is drawn or updated.

@@ -12,7 +12,6 @@
 #include "content/ContentRegistry.h"
 #include "content/garage/GarageScreens.h"
 #include "content/garage/GaragePopUpTemplates.h"
-#include "content/garage/ShowroomStandInCarousel.h"
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -84,7 +83,6 @@ class GarageShowroomSceneTest : public testing::EngineTest {
   }
   // Stands in for the carousel: whatever writes the carousel position in the game is switched off first.
   void GlideTo(float position) {
-    if (auto* standIn = world().FindObjectOfType<ShowroomStandInCarousel>()) standIn->SetEnabled(false);
     if (auto* carousel = world().FindObjectOfType<VehicleUIController>()) carousel->SetEnabled(false);
     flow->currentPlayerSelectionPos = position;
     Seconds(2.0);
