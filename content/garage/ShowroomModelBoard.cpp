@@ -161,7 +161,7 @@ void BuildShowroomModelBoard(engine::GameObject& root, OnModelCarScript& model, 
   Place(coin, {-62.f, 40.f});
   model._vehiclePriceText = Label("Price", l, "", 34, Hex("#FFC107"), {34.f, 40.f}, {160.f, 42.f}, true);
   if (const Gift gift = GiftFor(blueprint.templateName); gift.boosterIndex >= 0) GiftRow(l, model, gift, animator);
-  engine::Button* buy = UIFactory::CreateButton(std::string(BuyVehicleButtonName), l, "BUY", {220.f, 46.f},
+  engine::Button* buy = UIFactory::CreateButton(std::string(ModelBuyButtonName), l, "BUY", {220.f, 46.f},
                                                 Hex("#4CAF50"));
   buy->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, -40.f});
   model.PurchaseButton = buy;

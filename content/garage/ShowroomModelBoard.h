@@ -1,6 +1,6 @@
 #pragma once
 // The world-space board over a showroom model: the name plate and the lock panel (padlock, price, booster gift,
-// "BuyVehicleButton"), turned to the camera. The board's animator takes the lock panel away on "OnPurchase".
+// "ModelBuyButton"), turned to the camera. The board's animator takes the lock panel away on "OnPurchase".
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 //
 // Each model carries its spot (a pool of light on the floor and a soft beam, shown while it is selected), the
 // "OnSelected" hop, and a world-space board turned to the camera: the name plate, and while the vehicle is
-// locked a panel with the padlock, the price, the booster gift and the buy button "BuyVehicleButton". A
+// locked a panel with the padlock, the price, the booster gift and the world-space buy button "ModelBuyButton". A
 // purchase plays the board's "OnPurchase" animation, which takes the lock panel away.
 
 #include <string>
@@ -16,7 +16,7 @@
 namespace crag {
 
 inline constexpr std::string_view ShowroomModelPrefix = "GarageModel_";
-inline constexpr std::string_view BuyVehicleButtonName = "BuyVehicleButton";
+inline constexpr std::string_view ModelBuyButtonName = "ModelBuyButton";
 
 // "Vehicle_Jeep" -> "GarageModel_Jeep".
 [[nodiscard]] std::string ShowroomModelTemplateName(std::string_view vehicleTemplate);

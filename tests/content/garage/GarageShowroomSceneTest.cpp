@@ -90,7 +90,7 @@ class GarageShowroomSceneTest : public testing::EngineTest {
   // The model's buy button as the camera sees it: its world corners projected to the screen.
   [[nodiscard]] engine::Rect DrawnBuyButton(int index) {
     engine::Transform* model = world().Find("GarageVehicles")->transform()->GetChild(index);
-    const auto* button = model->Find("Board/Lock/BuyVehicleButton")->GetComponent<engine::RectTransform>();
+    const auto* button = model->Find("Board/Lock/ModelBuyButton")->GetComponent<engine::RectTransform>();
     Vector3 corners[4];
     button->GetWorldCorners(corners);
     Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
