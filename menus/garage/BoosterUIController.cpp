@@ -18,6 +18,7 @@
 #include "menus/garage/BoosterOnUI.h"
 #include "menus/garage/ButtonActivator.h"
 #include "menus/garage/GarageTabLink.h"
+#include "menus/garage/NoticeScreens.h"
 #include "services/ads/CragAdController.h"
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/network/NetworkController.h"
@@ -177,7 +178,8 @@ bool BoosterUIController::CheckBoosterGift() {
   giftShown = true;
   engine::Log::Info("Booster gift: {} x {}", amount, entry._resourceName);
   if (ScreenManager* screens = ScreenManager::Instance(); screens && newBoosterScreen) {
-    screens->LoadScreen(newBoosterScreen.get(), true, false, 0.f);
+    NorvaneScreen* shown = screens->LoadScreen(newBoosterScreen.get(), true, false, 0.f);
+    if (auto* notice = shown ? shown->GetComponent<NewBoosterScreen>() : nullptr) notice->SetNewBoosterScreen(i + 1, amount);
   }
   return true;
 }

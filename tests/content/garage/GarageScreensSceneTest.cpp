@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentRegistry.h"
+#include "content/garage/GarageScreens.h"
+#include "content/garagetabs/GarageTabTemplates.h"
 #include "engine/app/Reachability.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -13,6 +15,7 @@
 #include "framework/resources/NorvaneResourceManager.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "game/flow/CragScreenController.h"
+#include "menus/garage/BoosterUIController.h"
 #include "menus/garage/GarageScreenController.h"
 #include "menus/garage/VehicleTabView.h"
 #include "services/analytics/AnalyticsSdkInit.h"
@@ -76,6 +79,14 @@ TEST_F(GarageScreensSceneTest, EveryButtonFindsItsScreenAndTheUpgradeAndBoosterT
   ASSERT_TRUE(Tap("VehicleTabButton"));
   EXPECT_TRUE(OnScreen("NextVehicleButton"));
   EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GarageScreensSceneTest, TheBoosterTabsGiftLeadsToTheNewBoosterNotice) {
+  const auto* boosters =
+      GarageTabs::Template(GarageTabs::Booster)->GetComponentInChildren<BoosterUIController>(true);
+  ASSERT_NE(boosters, nullptr);
+  EXPECT_EQ(boosters->newBoosterScreen.get(), GarageScreens::Template(GarageScreens::NewBooster));
+  EXPECT_NE(boosters->newBoosterScreen.get(), nullptr);
 }
 
 TEST_F(GarageScreensSceneTest, TheSettingsOpenOverTheVehicleTabAndCloseBackToIt) {

@@ -12,8 +12,10 @@
 #include "engine/sdk/RemoteConfigService.h"
 #include "framework/remoteconfig/RemoteConfigController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/BoosterResourceData.h"
+#include "menus/garage/NoticeScreens.h"
 #include "framework/resources/NorvaneResourceManager.h"
 #include "framework/resources/StageResourceData.h"
 #include "framework/saveload/CustomSaveParameters.h"
@@ -233,6 +235,23 @@ TEST_F(StageAndBoosterScreenTest, AGiftIsGivenAtItsExactPlayCountOnlyWhenTheAmou
     screen->gameObject()->SetActive(true);
     EXPECT_EQ(resources->GetResource("ResourceNitro"), 4) << "after a run the next gift comes";
   }
+}
+
+TEST_F(StageAndBoosterScreenTest, AGiftShowsTheNewBoosterNoticeWithThatBoostersPicture) {
+  NorvaneScreen* noticeTemplate = MakeScreen("NewBoosterNotice", 7);
+  auto* notice = noticeTemplate->gameObject()->AddComponent<NewBoosterScreen>();
+  notice->boosterImage = world().CreateGameObject("Picture", noticeTemplate->transform())->AddComponent<engine::Image>();
+  notice->boosterSprites = {std::make_shared<engine::Sprite>(), std::make_shared<engine::Sprite>()};
+  SetRemote({{"Booster_Gift_Play_Counts", "[5, 12]"}, {"Booster_Gift_Amounts", "[3, 4]"}});
+  SaveLoadController::SetInt(CustomSaveParameters::UnlockedBoosterIndex, 1);
+  SaveLoadController::SetInt(CustomSaveParameters::PlayCount, 12);
+  BoosterUIController* screen = MakeBoosterScreen();
+  screen->newBoosterScreen = noticeTemplate;
+  screen->gameObject()->SetActive(true);
+  const NewBoosterScreen* shown = world().FindObjectOfType<NewBoosterScreen>();
+  ASSERT_NE(shown, nullptr) << "the notice is on screen";
+  ASSERT_NE(shown->boosterImage.get(), nullptr);
+  EXPECT_EQ(shown->boosterImage->sprite(), notice->boosterSprites[1]) << "the second gift shows the second booster";
 }
 
 TEST_F(StageAndBoosterScreenTest, GiftsOutsideTheListAreRefusedAndNothingIsStored) {
