@@ -15,30 +15,17 @@
 #include "engine/ui/UISystem.h"
 #include "framework/saveload/SaveLoadController.h"
 #include "tests/framework/screens/ScreenFixture.h"
+#include "tests/engine/render/RenderTestWindow.h"
 
 namespace crag {
 namespace {
 
 using engine::Color32;
 
-engine::Window* ShotWindow() {
-  static std::unique_ptr<engine::Window> window = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowSettings settings;
-    settings.title = "screens test";
-    settings.width = 960;
-    settings.height = 540;
-    settings.hidden = true;
-    settings.vsync = false;
-    return engine::Window::Open(settings);
-  }();
-  return window.get();
-}
-
 class SampleScreenScreenshotTest : public testing::ScreenFixture {
  protected:
   void SetUp() override {
-    window_ = ShotWindow();
+    window_ = testing::RenderTestWindow();
     if (!window_) GTEST_SKIP() << "no OpenGL context on this machine";
     engine::Screen::SetSize(window_->width(), window_->height());
     engine::GameObject* camera = world().CreateGameObject("Camera");

@@ -33,25 +33,12 @@
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/engine/net/NetTestSupport.h"
 #include "tests/testkit/EngineTest.h"
+#include "tests/engine/render/RenderTestWindow.h"
 
 namespace crag {
 namespace {
 
 using engine::Color32;
-
-engine::Window* ShotWindow() {
-  static std::unique_ptr<engine::Window> window = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowSettings settings;
-    settings.title = "store test";
-    settings.width = 960;
-    settings.height = 540;
-    settings.hidden = true;
-    settings.vsync = false;
-    return engine::Window::Open(settings);
-  }();
-  return window.get();
-}
 
 // The advertised game's picture: an evening sky, a sea and a sailing boat, so the panel shows a real picture.
 std::string Picture(int width, int height) {
@@ -79,7 +66,7 @@ std::string Picture(int width, int height) {
 class StoreScreensWindowTest : public testing::EngineTest {
  protected:
   void SetUp() override {
-    window_ = ShotWindow();
+    window_ = testing::RenderTestWindow();
     if (!window_) GTEST_SKIP() << "no OpenGL context on this machine";
     engine::Screen::SetSize(window_->width(), window_->height());
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);

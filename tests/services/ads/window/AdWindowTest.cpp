@@ -29,30 +29,17 @@
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "tests/testkit/EngineTest.h"
 #include "tests/testkit/PrivacyGate.h"
+#include "tests/engine/render/RenderTestWindow.h"
 
 namespace crag {
 namespace {
 
 using engine::Color32;
 
-engine::Window* ShotWindow() {
-  static std::unique_ptr<engine::Window> window = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowSettings settings;
-    settings.title = "ads test";
-    settings.width = 960;
-    settings.height = 540;
-    settings.hidden = true;
-    settings.vsync = false;
-    return engine::Window::Open(settings);
-  }();
-  return window.get();
-}
-
 class AdWindowTest : public testing::EngineTest {
  protected:
   void SetUp() override {
-    window_ = ShotWindow();
+    window_ = testing::RenderTestWindow();
     if (!window_) GTEST_SKIP() << "no OpenGL context on this machine";
     engine::Screen::SetSize(window_->width(), window_->height());
     engine::Reachability::SetOverride(engine::NetworkReachability::ViaLocalAreaNetwork);
