@@ -20,34 +20,16 @@
 #include "game/flow/CragController.h"
 #include "services/analytics/AnalyticsLogger.h"
 #include "services/analytics/AnalyticsSdkInit.h"
-#include "tests/testkit/EngineTest.h"
+#include "tests/content/game/GameSceneFixture.h"
 #include "tests/testkit/PrivacyGate.h"
 
 namespace crag {
 namespace {
 
 // The real start-up into the game scene, then a player's taps on the garage and the run's screens.
-class GameSceneRecipeTest : public testing::EngineTest {
+class GameSceneRecipeTest : public testing::GameSceneFixture {
  protected:
-  void SetUp() override {
-    engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
-    testing::AcceptPrivacyPolicyEarlier();
-    RegisterContent(world());
-    world().Scenes().LoadScene(0);
-    for (int i = 0; i < 600 && !InGameScene(); ++i) Frames(1);
-    ASSERT_TRUE(InGameScene());
-    Seconds(1.5);  // the loading screen has faded
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Reachability::SetOverride(std::nullopt);
-    AnalyticsSdkInit::loadedAndReady = false;
-  }
-  [[nodiscard]] bool InGameScene() {
-    engine::Scene* active = world().Scenes().GetActiveScene();
-    return active && active->name() == "Game";
-  }
-  [[nodiscard]] bool OnScreen(const char* name) { return world().Find(name) != nullptr; }
+  void SetUp() override { BootGame(); }
   // A tap on the named button, routed like a finger's; false when it is not on screen.
   bool Tap(const char* name) {
     if (!engine::UIPointerDriver::Click(world().Find(name))) return false;

@@ -16,31 +16,13 @@
 #include "framework/screens/ScreenManager.h"
 #include "services/analytics/AnalyticsSdkInit.h"
 #include "services/store/IAPStoreCard.h"
-#include "tests/testkit/EngineTest.h"
+#include "tests/content/game/GameSceneFixture.h"
 #include "tests/testkit/PrivacyGate.h"
 
 namespace crag::testing {
 
-class StoreScreenFixture : public EngineTest {
+class StoreScreenFixture : public GameSceneFixture {
  protected:
-  void BootGame(engine::NetworkReachability reachability = engine::NetworkReachability::NotReachable) {
-    engine::Reachability::SetOverride(reachability);
-    AcceptPrivacyPolicyEarlier();
-    RegisterContent(world());
-    world().Scenes().LoadScene(0);
-    for (int i = 0; i < 900 && !InGameScene(); ++i) Frames(1);
-    ASSERT_TRUE(InGameScene());
-    Seconds(1.5);  // the loading screen has faded
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Reachability::SetOverride(std::nullopt);
-    AnalyticsSdkInit::loadedAndReady = false;
-  }
-  [[nodiscard]] bool InGameScene() {
-    engine::Scene* active = world().Scenes().GetActiveScene();
-    return active && active->name() == "Game";
-  }
   NorvaneScreen* OpenScreen(std::string_view name) {
     NorvaneScreen* screen = ScreenManager::Instance()->LoadScreen(runkit::TemplateOf(name), true, false, 0.f);
     Seconds(1.0);  // popped in
